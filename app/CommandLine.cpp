@@ -1,0 +1,60 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <map>
+
+namespace {
+
+// "540x960" → width, height.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    size_t used = 0;
+    width = std::stoi(text.substr(0, x), &used);
+    if (used != x) return false;
+    height = std::stoi(text.substr(x + 1), &used);
+    if (used != text.size() - x - 1) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return width >= 100 && height >= 100 && width <= 8192 && height <= 8192;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(int argc, char** argv) {
+  GameOptions options;
+  CLI::App app{"Idle Trainer: an idle clicker fitness game.", "idle-trainer"};
+  app.set_version_flag("--version", engine::ApplicationInfo::DefaultVersion(), "Print the version and exit");
+  app.add_option("--data-dir", options.dataDir, "Folder of the player's data (default: $XDG_DATA_HOME/idle-trainer)");
+  app.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: found beside the program)");
+  app.add_flag("--headless", options.headless, "Run without a window");
+  std::string window;
+  app.add_option("--window", window, "Window size in pixels, WxH (default 540x960)");
+  std::map<std::string, engine::RuntimePlatform> platforms{{"android", engine::RuntimePlatform::Android},
+                                                           {"editor", engine::RuntimePlatform::Editor}};
+  app.add_option("--platform", options.platform, "Simulated platform: android or editor (default android)")
+      ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
+  app.add_option("--fixed-dt", options.fixedDt, "Advance every frame by SEC seconds on a manual clock")
+      ->check(CLI::Range(0.0001, 10.0));
+  app.add_option("--run-seconds", options.runSeconds, "Stop after N seconds")->check(CLI::NonNegativeNumber);
+
+  try {
+    app.parse(argc, argv);
+    if (!window.empty() && !ParseWindowSize(window, options.windowWidth, options.windowHeight))
+      throw CLI::ValidationError("--window", "expected WxH between 100x100 and 8192x8192, got '" + window + "'");
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << "idle-trainer " << engine::ApplicationInfo::DefaultVersion() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "idle-trainer: " << error.what() << "\n\n" << app.help();
+    return 2;
+  }
+  return options;
+}

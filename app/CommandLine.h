@@ -1,0 +1,26 @@
+// The options of the idle-trainer executable and their parsing (CLI11).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/engine/Application.h"
+
+struct GameOptions {
+  std::filesystem::path dataDir;    // empty: the default data folder
+  std::filesystem::path assetsDir;  // empty: found next to the executable
+  bool headless = false;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  engine::RuntimePlatform platform = engine::RuntimePlatform::Android;
+  std::optional<double> fixedDt;     // seconds per frame on a manual clock
+  std::optional<double> runSeconds;  // stop after this much frame-clock time
+};
+
+// What the command line asks for: run the game with options, or exit with a status
+// (help, version and bad input have already been printed).
+using CommandLineResult = std::variant<GameOptions, int>;
+
+CommandLineResult ParseCommandLine(int argc, char** argv);

@@ -1,0 +1,107 @@
+#include "GameRunner.h"
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "core/GameScenes.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/render/Window.h"
+
+namespace {
+
+constexpr engine::Color kBackground{0.11f, 0.13f, 0.18f, 1};
+constexpr int kDefaultFrameRate = 60;
+
+int Fail(const std::string& message) {
+  std::cerr << "idle-trainer: " << message << '\n';
+  return 1;
+}
+
+// Waits until the next frame is due at the target rate.
+class FramePacer {
+ public:
+  void Wait(int framesPerSecond) {
+    using namespace std::chrono;
+    auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / framesPerSecond));
+    next_ += period;
+    auto now = steady_clock::now();
+    if (next_ < now - period) next_ = now;  // fell behind: do not try to catch up
+    std::this_thread::sleep_until(next_);
+  }
+
+ private:
+  std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+int GameRunner::Run() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  engine::EngineSettings settings;
+  settings.app.platform = options_.platform;
+  settings.app.assetsPath = options_.assetsDir.empty() ? engine::ApplicationInfo::FindAssetsPath() : options_.assetsDir;
+  if (settings.app.assetsPath.empty())
+    return Fail("no assets folder found beside the program; pass --assets DIR");
+  if (!fs::is_directory(settings.app.assetsPath, error))
+    return Fail("assets folder not found: " + settings.app.assetsPath.string());
+  settings.app.dataPath = options_.dataDir.empty() ? engine::ApplicationInfo::DefaultDataPath() : options_.dataDir;
+  fs::create_directories(settings.app.dataPath, error);
+  if (error) return Fail("cannot create the data folder " + settings.app.dataPath.string() + ": " + error.message());
+
+  std::shared_ptr<engine::ManualClock> manualClock;
+  if (options_.fixedDt) {
+    manualClock = std::make_shared<engine::ManualClock>();
+    settings.clock = manualClock;
+    // On a manual clock the device's wall clock moves with game frames, from the real now.
+    settings.deviceClock.emplace(std::chrono::system_clock::now(), *manualClock);
+  }
+
+  std::unique_ptr<render::Window> window;
+  if (!options_.headless) {
+    try {
+      window = render::Window::Open({.width = options_.windowWidth, .height = options_.windowHeight});
+    } catch (const render::WindowError& e) {
+      return Fail(std::string(e.what()) + " (use --headless where there is no display)");
+    }
+  }
+
+  engine::Engine engine(std::move(settings));
+  GameScenes::RegisterComponents();
+  GameScenes::RegisterScenes(engine);
+  if (window) engine.SetRenderHook([&] { window->Present(kBackground); });
+  engine::Log::Info("idle-trainer ", engine.App().version, ": data in ", engine.App().dataPath.string(),
+                    window ? ", renderer " + window->RendererName() : ", headless");
+
+  engine.LoadScene(GameScenes::kFirstScene);
+  engine.SetFocus(true);  // the focus that comes with the launch
+  bool focused = true;
+  FramePacer pacer;
+  while (!engine.IsQuitRequested()) {
+    if (window) {
+      for (const render::WindowEvent& event : window->PollEvents()) {
+        if (event.kind == render::WindowEvent::Kind::Quit) engine.Quit();
+        bool gained = event.kind == render::WindowEvent::Kind::FocusGained;
+        bool lost = event.kind == render::WindowEvent::Kind::FocusLost;
+        if ((gained && !focused) || (lost && focused)) {
+          focused = gained;
+          engine.SetFocus(focused);
+        }
+      }
+      if (engine.IsQuitRequested()) break;
+      if (!focused) {
+        window->WaitForEvent(100);
+        continue;
+      }
+    }
+    if (manualClock) manualClock->Advance(*options_.fixedDt);
+    engine.RunFrame();
+    if (options_.runSeconds && engine.GetTime().realtimeSinceStartup >= *options_.runSeconds - 1e-9) engine.Quit();
+    if (!manualClock) pacer.Wait(engine.App().targetFrameRate > 0 ? engine.App().targetFrameRate : kDefaultFrameRate);
+  }
+  engine.Quit();
+  return 0;
+}

@@ -1,0 +1,5 @@
+#include "core/GameManager.h"
+
+#include "core/GameTimeManager.h"
+
+void GameManager::Update() { GameTimeManager::Instance().UpdateTime(); }

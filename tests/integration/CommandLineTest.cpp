@@ -1,0 +1,64 @@
+// The idle-trainer program as a user meets it on the command line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/EngineFixture.h"
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+Outcome RunGame(const std::string& arguments) {
+  std::string command = std::string(IT_GAME_BINARY) + " " + arguments + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  std::array<char, 4096> buffer{};
+  size_t n = 0;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) outcome.output.append(buffer.data(), n);
+  int raw = pclose(pipe);
+  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return outcome;
+}
+
+TEST(CommandLineTest, HelpAndVersionAnswerAndExitCleanly) {
+  Outcome help = RunGame("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--data-dir", "--headless", "--fixed-dt", "--run-seconds", "--version"})
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
+
+  Outcome version = RunGame("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_NE(version.output.find(engine::ApplicationInfo::DefaultVersion()), std::string::npos) << version.output;
+}
+
+TEST(CommandLineTest, BadInputIsExplainedWithItsOwnStatus) {
+  Outcome unknown = RunGame("--no-such-option");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.output.find("--no-such-option"), std::string::npos) << unknown.output;
+  EXPECT_NE(unknown.output.find("Usage"), std::string::npos) << "the usage follows the complaint";
+
+  EXPECT_EQ(RunGame("--fixed-dt banana").status, 2);
+  EXPECT_EQ(RunGame("--window 12").status, 2);
+
+  Outcome assets = RunGame("--headless --assets /nonexistent/assets-here");
+  EXPECT_EQ(assets.status, 1);
+  EXPECT_NE(assets.output.find("/nonexistent/assets-here"), std::string::npos) << assets.output;
+}
+
+TEST(CommandLineTest, HeadlessRunStopsAfterItsSecondsAndSavesIntoTheDataFolder) {
+  testsupport::TempDir data;
+  Outcome run = RunGame("--headless --fixed-dt 0.02 --run-seconds 3 --data-dir " + data.path().string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.json")) << "preferences are written at quit";
+}
+
+}  // namespace
