@@ -65,7 +65,7 @@ Engine* Engine::TryCurrent() { return CurrentEngine(); }
 
 void Engine::RunFrame() {
   if (!focused_) return;
-  inFrame_ = true;
+  ++dispatchDepth_;
   AdvanceTime();
   RunStarts();
   RunFixedSteps();
@@ -76,7 +76,7 @@ void Engine::RunFrame() {
   if (renderHook_) renderHook_();
   scheduler_->ResumeEndOfFrame();
   FlushDestroyed();
-  inFrame_ = false;
+  --dispatchDepth_;
   RunPendingSceneLoad();
 }
 
@@ -139,16 +139,23 @@ void Engine::SetFocus(bool focused) {
   focused_ = focused;
   // The time spent without focus must never reach game time.
   if (focused) lastClock_ = clock_->Now();
+  Broadcast("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+
+template <class Hook>
+void Engine::Broadcast(const char* hookName, Hook hook) {
+  ++dispatchDepth_;
   for (Component* c : AllComponents())
-    if (c->awake_ && ComponentObjectActive(c)) Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    if (c->awake_ && ComponentObjectActive(c)) Guarded(c, hookName, [&] { hook(c); });
+  --dispatchDepth_;
+  RunPendingSceneLoad();
 }
 
 void Engine::Quit() {
   quitRequested_ = true;
   if (quitSent_) return;
   quitSent_ = true;
-  for (Component* c : AllComponents())
-    if (c->awake_ && ComponentObjectActive(c)) Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  Broadcast("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
   // As on a phone, preferences reach the disk when the application quits.
   prefs_->Save();
 }
@@ -161,12 +168,12 @@ void Engine::RegisterScene(std::string name, std::function<void()> build) {
 
 void Engine::LoadScene(std::string_view name) {
   pendingScene_ = std::string(name);
-  // Inside a frame the load waits for the frame's end, so no running hook loses its object.
-  if (!inFrame_) RunPendingSceneLoad();
+  // Inside a frame or a broadcast the load waits for its end, so no running hook loses its object.
+  RunPendingSceneLoad();
 }
 
 void Engine::RunPendingSceneLoad() {
-  if (!pendingScene_) return;
+  if (!pendingScene_ || dispatchDepth_ > 0) return;
   std::string name = std::move(*pendingScene_);
   pendingScene_.reset();
   auto scene = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.first == name; });

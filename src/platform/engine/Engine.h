@@ -67,7 +67,8 @@ class Engine {
 
   // --- scenes: a scene is a named function that creates its objects
   void RegisterScene(std::string name, std::function<void()> build);
-  // Destroys every root object not kept across scene loads (at once), then builds the scene.
+  // Destroys every root object not kept across scene loads, then builds the scene: at once,
+  // or at the end of the current frame when called from a hook.
   void LoadScene(std::string_view name);
 
   // --- objects
@@ -110,6 +111,9 @@ class Engine {
   void RunPendingSceneLoad();
   template <class Hook>
   void ForEachLiveBehaviour(const char* hookName, Hook hook);
+  // Calls the hook on every awake component of an active object (focus, quit).
+  template <class Hook>
+  void Broadcast(const char* hookName, Hook hook);
   std::vector<Component*> AllComponents() const;
 
   ApplicationInfo app_;
@@ -130,7 +134,7 @@ class Engine {
   double startClock_ = 0;
   double lastClock_ = 0;
   int objectCount_ = 0;
-  bool inFrame_ = false;
+  int dispatchDepth_ = 0;  // inside a frame or a broadcast
   bool focused_ = true;
   bool quitRequested_ = false;
   bool quitSent_ = false;

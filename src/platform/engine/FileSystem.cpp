@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
-
 // Retries a system call that was interrupted by a signal before it did anything.
 template <class Call>
 auto Retrying(Call call) {
@@ -85,7 +83,7 @@ class RealFileSystem final : public FileSystem {
   FileResult CreateDirectories(const std::filesystem::path& folder) override {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return FileResult::Failure(FileStep::CreateDirectories, Quoted(folder), error);
+    if (error) return FileResult::Failure(FileStep::CreateDirectories, QuotedPath(folder), error);
     return FileResult::Success();
   }
 
@@ -124,12 +122,20 @@ class RealFileSystem final : public FileSystem {
  private:
   static FileResult RenameAs(FileStep step, const std::filesystem::path& from, const std::filesystem::path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0)
-      return FileResult::Failure(step, Quoted(from) + " to " + Quoted(to), std::error_code(errno, std::generic_category()));
+      return FileResult::Failure(step, QuotedPath(from) + " to " + QuotedPath(to),
+                                 std::error_code(errno, std::generic_category()));
     return FileResult::Success();
   }
 };
 
 }  // namespace
+
+std::string QuotedPath(const std::filesystem::path& path) {
+  std::string text;
+  text.reserve(path.native().size() + 2);
+  text.append(1, '"').append(path.native()).append(1, '"');
+  return text;
+}
 
 std::string_view FileStepName(FileStep step) {
   switch (step) {
@@ -158,7 +164,7 @@ FileResult FileResult::Failure(FileStep step, std::string_view subject, std::err
 }
 
 FileResult FileResult::Failure(FileStep step, const std::filesystem::path& path, int errnoValue) {
-  return Failure(step, Quoted(path), std::error_code(errnoValue, std::generic_category()));
+  return Failure(step, QuotedPath(path), std::error_code(errnoValue, std::generic_category()));
 }
 
 FileSystem& FileSystem::Real() {

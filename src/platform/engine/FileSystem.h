@@ -26,8 +26,10 @@ enum class FileStep {
   Remove,
 };
 
-// "open", "write", "flush" (fsync), …: the words the failure messages use.
+// "open", "write", "fsync", …: the words the failure messages use.
 std::string_view FileStepName(FileStep step);
+// A path as the messages show it: in double quotes, bytes as they are.
+std::string QuotedPath(const std::filesystem::path& path);
 
 class FileResult {
  public:

@@ -13,8 +13,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
-
 // "20260101T093000Z": sorts by time and is safe in a file name.
 std::string UtcStamp() {
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -93,7 +91,7 @@ bool PlayerPrefs::Save() {
   if (!dirty_ && fs_.Exists(file_, exists) && exists) return true;
   if (!Folder().empty()) {
     if (FileResult made = fs_.CreateDirectories(Folder()); !made) {
-      Log::Error("PlayerPrefs: could not save ", Quoted(file_), ": ", made.Message());
+      Log::Error("PlayerPrefs: could not save ", QuotedPath(file_), ": ", made.Message());
       return false;
     }
   }
@@ -118,12 +116,12 @@ bool PlayerPrefs::WriteAtomically(const std::string& text) {
   if (!result) {
     // Also clears a temporary file left by an earlier crash when the open is what failed.
     (void)fs_.Remove(temporary);
-    Log::Error("PlayerPrefs: could not save ", Quoted(file_), ": ", result.Message(),
+    Log::Error("PlayerPrefs: could not save ", QuotedPath(file_), ": ", result.Message(),
                "; the old file is kept and the next save tries again");
     return false;
   }
   if (FileResult flushed = fs_.FlushFolder(Folder()); !flushed) {
-    Log::Error("PlayerPrefs: saved ", Quoted(file_), " but ", flushed.Message(),
+    Log::Error("PlayerPrefs: saved ", QuotedPath(file_), " but ", flushed.Message(),
                "; the rename may not survive a power loss, so the next save writes it again");
     return false;
   }
@@ -137,15 +135,17 @@ void PlayerPrefs::SetAsideUnreadable(std::string_view why) {
 bool PlayerPrefs::MoveDamagedAside(std::string_view why, bool atLoad) {
   const std::filesystem::path aside = FreeDamagedName();
   FileResult moved = aside.empty()
-                         ? FileResult::Failure(FileStep::MoveAside, Quoted(file_) + " to a free name beside it",
+                         ? FileResult::Failure(FileStep::MoveAside, QuotedPath(file_) + " to a free name beside it",
                                                std::make_error_code(std::errc::file_exists))
                          : fs_.MoveAside(file_, aside);
+  // Gone already (removed by hand since the load): nothing is left to protect.
+  if (!atLoad && moved.Error() == std::errc::no_such_file_or_directory) return true;
   if (moved) {
-    Log::Error("PlayerPrefs: ", Quoted(file_), " could not be read (", why, "); moved it aside to ", Quoted(aside),
-               atLoad ? " and started empty" : " before saving");
+    Log::Error("PlayerPrefs: ", QuotedPath(file_), " could not be read (", why, "); moved it aside to ",
+               QuotedPath(aside), atLoad ? " and started empty" : " before saving");
     return true;
   }
-  Log::Error("PlayerPrefs: ", Quoted(file_), " could not be read (", why, ") nor moved aside: ", moved.Message(),
+  Log::Error("PlayerPrefs: ", QuotedPath(file_), " could not be read (", why, ") nor moved aside: ", moved.Message(),
              "; it stays in place", atLoad ? ", the prefs start empty," : "",
              " and no save replaces it until it can be moved aside");
   return false;

@@ -39,11 +39,14 @@ State StateAt(long k) {
           {"名前", "トレーナー" + std::to_string(k * 7)}};
 }
 
-// Goes on from the saved counter, so that across kills the file can only move forwards.
-[[noreturn]] void SaveUntilKilled(const fs::path& file) {
+// Goes on from the saved counter, so that across kills the file can only move forwards. Tells
+// the parent through `ready` when the saving starts: the kill's delay counts from there, not from
+// the fork, which under the sanitizers takes longer than many saves.
+[[noreturn]] void SaveUntilKilled(const fs::path& file, int ready) {
   engine::PlayerPrefs prefs(file);
   prefs.Load();
   long k = std::strtol(prefs.GetString("counter", "0").c_str(), nullptr, 10);
+  if (::write(ready, "r", 1) != 1) ::_exit(4);
   for (int i = 0; i < 1'000'000; ++i) {
     for (const auto& [key, value] : StateAt(++k)) prefs.SetString(key, value);
     if (!prefs.Save()) ::_exit(3);
@@ -85,7 +88,7 @@ std::chrono::microseconds MedianSaveTime(const fs::path& folder) {
 TEST(PlayerPrefsKillSoakTest, EveryKillLeavesNoFileBeforeTheFirstSaveOrOneWholeSavedState) {
   testsupport::TempDir dir;
   const fs::path file = dir.path() / "prefs.json";
-  const double longestMicros = std::max(3000.0, 3.0 * static_cast<double>(MedianSaveTime(dir.path()).count()));
+  const double longestMicros = std::max(3000.0, 8.0 * static_cast<double>(MedianSaveTime(dir.path()).count()));
   std::mt19937 random(kSeed);
   // Log-uniform: as many kills in the first microseconds of a save as in its last milliseconds.
   std::uniform_real_distribution<double> logDelay(std::log(5.0), std::log(longestMicros));
@@ -93,15 +96,25 @@ TEST(PlayerPrefsKillSoakTest, EveryKillLeavesNoFileBeforeTheFirstSaveOrOneWholeS
   long last = 0;  // 0: no save has been seen yet
   int advanced = 0;
   for (int kill = 0; kill < kKills; ++kill) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_NE(child, -1) << "fork failed";
-    if (child == 0) SaveUntilKilled(file);
+    if (child == 0) {
+      ::close(ready[0]);
+      SaveUntilKilled(file, ready[1]);
+    }
+    ::close(ready[1]);  // so that the read sees the end when the child dies before it is ready
+    char byte = 0;
+    const ssize_t got = ::read(ready[0], &byte, 1);
+    ::close(ready[0]);
     std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(std::exp(logDelay(random))));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "kill " << kill << ": the child ended by itself with status " << status;
+    ASSERT_EQ(got, 1) << "kill " << kill << ": the child never started saving";
 
     for (const auto& entry : fs::directory_iterator(dir.path())) {
       const std::string name = entry.path().filename().string();

@@ -209,6 +209,8 @@ struct DamagedCase {
   const char* name;
   std::string bytes;
 };
+// Test listings show the case's name rather than its raw bytes.
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
 
 class PlayerPrefsDamagedTest : public PlayerPrefsTest, public testing::WithParamInterface<DamagedCase> {
  protected:
@@ -298,6 +300,18 @@ TEST_F(PlayerPrefsTest, DamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
   std::vector<std::string> names = Entries(dir.path());
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(ReadBytes(dir.path() / names.back()), "garbage");  // prefs.json.damaged-… sorts after
+}
+
+TEST_F(PlayerPrefsTest, DamagedFileRemovedByHandNoLongerHoldsBackTheSave) {
+  WriteBytes(file, "garbage");
+  FaultyFileSystem faulty;
+  PlayerPrefs prefs(file, faulty);
+  faulty.FailOnce(FileStep::MoveAside, EIO);
+  prefs.Load();
+  fs::remove(file);
+  prefs.SetString("coins", "5");
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(Reloaded(file), (std::map<std::string, std::string>{{"coins", "5"}}));
 }
 
 }  // namespace
