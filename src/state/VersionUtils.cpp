@@ -9,7 +9,12 @@
 namespace VersionUtils {
 namespace {
 
-std::string Quoted(std::string_view version) { return "\"" + std::string(version) + "\""; }
+std::string Quoted(std::string_view version) {
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + s + "\"".
+  std::string quoted(1, '"');
+  quoted.append(version).push_back('"');
+  return quoted;
+}
 
 int64_t PartValue(std::string_view version, std::string_view part) {
   try {
