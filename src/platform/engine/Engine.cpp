@@ -5,7 +5,9 @@
 #include <exception>
 #include <sstream>
 
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -39,6 +41,8 @@ Engine::Engine(EngineSettings settings)
   if (app_.dataPath.empty()) app_.dataPath = ApplicationInfo::DefaultDataPath();
   if (app_.assetsPath.empty()) app_.assetsPath = ApplicationInfo::FindAssetsPath();
   time_.fixedDeltaTime = settings.fixedDeltaTime;
+  // The engine's own components, for templates.
+  ComponentRegistry::Register<AudioSource>("AudioSource");
   scheduler_ = std::make_unique<Scheduler>(time_);
   resources_ = std::make_unique<Resources>(app_.assetsPath);
   prefs_ = std::make_unique<PlayerPrefs>(app_.dataPath / "prefs.json");
