@@ -1,0 +1,48 @@
+#include "config/CommonConfig.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void Reject(std::string_view name, std::string_view why) {
+  throw CommonConfig::FormatError("CommonConfig \"" + std::string(name) + "\" " + std::string(why));
+}
+
+std::string Text(const Json& record, const char* name, bool required = true) {
+  auto member = record.find(name);
+  if (member == record.end()) {
+    if (required) Reject(name, "is missing");
+    return {};
+  }
+  if (!member->is_string()) Reject(name, "is not a string: " + member->dump());
+  return member->get<std::string>();
+}
+
+bool IsBase64Letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+}  // namespace
+
+CommonConfig CommonConfig::FromJson(std::string_view json) {
+  Json record = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+  if (record.is_discarded() || !record.is_object()) throw FormatError("CommonConfig is not a JSON object");
+  CommonConfig config;
+  config.AnalyticsAndroidAppKey = Text(record, "AnalyticsAndroidAppKey");
+  config.AnalyticsIOSAppKey = Text(record, "AnalyticsIOSAppKey");
+  config.AnalyticsChannel = Text(record, "AnalyticsChannel", /*required=*/false);
+  // Checked here so that a bad edit shows at start, not as every stored value failing to open.
+  config.sKEY = Text(record, "sKEY");
+  if (config.sKEY.size() != 32 ||
+      !std::all_of(config.sKEY.begin(), config.sKEY.end(), [](char c) { return c > ' ' && c < 0x7F; }))
+    Reject("sKEY", "is not 32 printable ASCII characters");
+  config.sIV = Text(record, "sIV");
+  // 22 letters and "==" are exactly 16 bytes.
+  if (config.sIV.size() != 24 || !config.sIV.ends_with("==") ||
+      !std::all_of(config.sIV.begin(), config.sIV.end() - 2, IsBase64Letter))
+    Reject("sIV", "is not 24 characters of Base64 holding 16 bytes");
+  return config;
+}

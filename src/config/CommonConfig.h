@@ -1,0 +1,27 @@
+// CommonConfig: the build's common record (resource "Config/CommonConfig"): the analytics SDK's
+// application keys and the preference store's cipher key and IV. The same for every installation
+// of a build: changing sKEY or sIV makes every stored value unreadable.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct CommonConfig {
+  // The text is not a JSON object with every member below of its type and shape.
+  class FormatError : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  std::string AnalyticsAndroidAppKey;
+  std::string AnalyticsIOSAppKey;
+  // The channel the analytics start reports; optional in the file.
+  std::string AnalyticsChannel;
+  // 32 printable ASCII characters: their bytes are the AES-256 key of stored values.
+  std::string sKEY;
+  // 24 characters of standard Base64 that decode to the 16-byte IV of stored values.
+  std::string sIV;
+
+  static CommonConfig FromJson(std::string_view json);
+};

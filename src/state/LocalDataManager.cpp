@@ -1,0 +1,3 @@
+#include "state/LocalDataManager.h"
+
+void LocalDataManager::ForceSave() { playPrefes.SaveToDisk(true); }
