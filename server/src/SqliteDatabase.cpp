@@ -1,0 +1,56 @@
+#include "SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
+  int result =
+      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (result != SQLITE_OK) {
+    std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result);
+    sqlite3_close(db_);
+    throw Error("cannot open the database " + file.string() + ": " + message, result);
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  try {
+    // WAL keeps readers off the writer's back; FULL syncs the log at every commit, which is what
+    // makes an acknowledged report durable. The busy time-out covers an operator's reader.
+    SqliteStatement journal(db_, "PRAGMA journal_mode=WAL");
+    if (!journal.Step() || journal.Text(0) != "wal")
+      throw Error("the database " + file.string() + " refuses WAL mode", 0);
+    Execute("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; PRAGMA busy_timeout=5000;");
+  } catch (...) {
+    statements_.clear();
+    sqlite3_close(db_);
+    throw;
+  }
+}
+
+SqliteDatabase::~SqliteDatabase() {
+  statements_.clear();  // every statement must be finalised before the connection closes
+  sqlite3_close(db_);
+}
+
+void SqliteDatabase::Execute(std::string_view sql) {
+  std::string text(sql);
+  char* message = nullptr;
+  int result = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message);
+  if (result != SQLITE_OK) {
+    std::string reason = message ? message : sqlite3_errstr(result);
+    sqlite3_free(message);
+    throw Error(reason, result);
+  }
+}
+
+SqliteStatement& SqliteDatabase::Prepare(std::string_view sql) {
+  auto found = statements_.find(sql);
+  if (found == statements_.end())
+    found = statements_.emplace(std::string(sql), std::make_unique<SqliteStatement>(db_, sql)).first;
+  found->second->Reset();
+  return *found->second;
+}
+
+void SqliteDatabase::ResetStatements() {
+  for (auto& [sql, statement] : statements_) statement->Reset();
+}
+
+int64_t SqliteDatabase::Changes() const { return sqlite3_changes64(db_); }

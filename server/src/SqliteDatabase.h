@@ -1,0 +1,47 @@
+// SqliteDatabase: one SQLite connection in WAL mode with synchronous=FULL, so that a committed
+// transaction survives a crash of the program or of the machine. Keeps its prepared statements
+// for reuse. Not thread-safe: the connection belongs to one thread (the store's writer).
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "SqliteStatement.h"
+
+struct sqlite3;
+
+class SqliteDatabase {
+ public:
+  // Any failure of SQLite: opening, preparing, stepping, committing.
+  class Error : public std::runtime_error {
+   public:
+    Error(const std::string& message, int code) : std::runtime_error(message), code_(code) {}
+    int Code() const { return code_; }
+
+   private:
+    int code_;
+  };
+
+  // Opens (or creates) the file and sets the journal and sync modes.
+  explicit SqliteDatabase(const std::filesystem::path& file);
+  ~SqliteDatabase();
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+  // Runs SQL without parameters (schema, pragmas), statement by statement.
+  void Execute(std::string_view sql);
+  // The kept statement of this text, prepared on first use, reset and with no parameters bound.
+  SqliteStatement& Prepare(std::string_view sql);
+  // Resets every kept statement, so that none keeps a read open across a commit.
+  void ResetStatements();
+  // Rows changed by the last INSERT, UPDATE or DELETE.
+  int64_t Changes() const;
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements_;
+};
