@@ -41,6 +41,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
   app.add_option("--fixed-dt", options.fixedDt, "Advance every frame by SEC seconds on a manual clock")
       ->check(CLI::Range(0.0001, 10.0));
   app.add_option("--run-seconds", options.runSeconds, "Stop after N seconds")->check(CLI::NonNegativeNumber);
+  app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE (PNG) at exit")->option_text("FILE");
 
   try {
     app.parse(argc, argv);

@@ -17,6 +17,7 @@ struct GameOptions {
   engine::RuntimePlatform platform = engine::RuntimePlatform::Android;
   std::optional<double> fixedDt;     // seconds per frame on a manual clock
   std::optional<double> runSeconds;  // stop after this much frame-clock time
+  std::filesystem::path screenshot;  // empty: none; else the last frame as PNG, written at exit
 };
 
 // What the command line asks for: run the game with options, or exit with a status

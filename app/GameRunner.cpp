@@ -8,6 +8,8 @@
 #include "core/GameScenes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/gui/Pointer.h"
+#include "platform/gui/Root.h"
 #include "platform/render/Window.h"
 
 namespace {
@@ -60,30 +62,39 @@ int GameRunner::Run() {
     settings.deviceClock.emplace(std::chrono::system_clock::now(), *manualClock);
   }
 
+  // Headless, the window is offscreen: nothing is drawn per frame, only the screenshots.
   std::unique_ptr<render::Window> window;
-  if (!options_.headless) {
-    try {
-      window = render::Window::Open({.width = options_.windowWidth, .height = options_.windowHeight});
-    } catch (const render::WindowError& e) {
-      return Fail(std::string(e.what()) + " (use --headless where there is no display)");
-    }
+  try {
+    window = render::Window::Open(
+        {.width = options_.windowWidth, .height = options_.windowHeight, .headless = options_.headless});
+  } catch (const render::WindowError& e) {
+    if (!options_.headless) return Fail(std::string(e.what()) + " (use --headless where there is no display)");
+    if (!options_.screenshot.empty()) return Fail(std::string(e.what()) + ": no screenshot can be taken");
+    std::cerr << "idle-trainer: " << e.what() << "; running without drawing\n";
   }
+  bool interactive = window && !window->IsHeadless();
 
   engine::Engine engine(std::move(settings));
   GameScenes::RegisterComponents();
   GameScenes::RegisterScenes(engine);
-  if (window) engine.SetRenderHook([&] { window->Present(kBackground); });
+  if (interactive) engine.SetRenderHook([&] {
+    gui::Root::DrawFrame(*window, kBackground);
+    window->Present();
+  });
   engine::Log::Info("idle-trainer ", engine.App().version, ": data in ", engine.App().dataPath.string(),
-                    window ? ", renderer " + window->RendererName() : ", headless");
+                    interactive ? ", renderer " + window->RendererName() : ", headless");
 
   engine.LoadScene(GameScenes::kFirstScene);
   engine.SetFocus(true);  // the focus that comes with the launch
   bool focused = true;
   FramePacer pacer;
   while (!engine.IsQuitRequested()) {
-    if (window) {
+    if (interactive) {
       for (const render::WindowEvent& event : window->PollEvents()) {
         if (event.kind == render::WindowEvent::Kind::Quit) engine.Quit();
+        if (event.kind == render::WindowEvent::Kind::PointerMoved) gui::Pointer::Move({event.x, event.y});
+        if (event.kind == render::WindowEvent::Kind::PointerPressed) gui::Pointer::Press({event.x, event.y});
+        if (event.kind == render::WindowEvent::Kind::PointerReleased) gui::Pointer::Release({event.x, event.y});
         bool gained = event.kind == render::WindowEvent::Kind::FocusGained;
         bool lost = event.kind == render::WindowEvent::Kind::FocusLost;
         if ((gained && !focused) || (lost && focused)) {
@@ -102,6 +113,12 @@ int GameRunner::Run() {
     if (options_.runSeconds && engine.GetTime().realtimeSinceStartup >= *options_.runSeconds - 1e-9) engine.Quit();
     if (!manualClock) pacer.Wait(engine.App().targetFrameRate > 0 ? engine.App().targetFrameRate : kDefaultFrameRate);
   }
+  int status = 0;
+  if (window && !options_.screenshot.empty()) {
+    // The UI is retained, so drawing it again gives the last frame.
+    gui::Root::DrawFrame(*window, kBackground);
+    if (!window->SaveScreenshot(options_.screenshot)) status = 1;
+  }
   engine.Quit();
-  return 0;
+  return status;
 }

@@ -1,7 +1,7 @@
 // GameRunner: the frame driver of the executable. Sets up the engine for the options, opens
-// the window (unless headless), loads the first scene and runs frames until the game quits:
-// 60 a second on the real clock, or as fast as possible on a manual clock with --fixed-dt.
-// Without focus no frames run, as on a phone.
+// the window (an offscreen one when headless, drawn only for screenshots), loads the first
+// scene and runs frames until the game quits: 60 a second on the real clock, or as fast as
+// possible on a manual clock with --fixed-dt. Without focus no frames run, as on a phone.
 #pragma once
 
 #include "CommandLine.h"

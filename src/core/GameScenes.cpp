@@ -5,10 +5,12 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/GuiComponents.h"
 
 namespace GameScenes {
 
 void RegisterComponents() {
+  gui::RegisterGuiComponents();
   engine::ComponentRegistry::Register<GameController>("GameController");
   engine::ComponentRegistry::Register<GameManager>("GameManager");
 }

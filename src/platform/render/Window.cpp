@@ -7,47 +7,92 @@ namespace render {
 struct Window::Native {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  bool videoStarted = false;
 
   ~Native() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // Pointer positions come in window points; the canvas counts pixels (they differ on HiDPI).
+  void ToPixels(float& x, float& y) const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    if (ww > 0 && wh > 0) x *= static_cast<float>(pw) / ww, y *= static_cast<float>(ph) / wh;
   }
 };
 
-Window::Window(std::unique_ptr<Native> native) : native_(std::move(native)) {}
-Window::~Window() = default;
+Window::Window(std::unique_ptr<Native> native, bool headless)
+    : native_(std::move(native)), canvas_(std::make_unique<Canvas>(native_->renderer)), headless_(headless) {}
+
+Window::~Window() {
+  canvas_.reset();  // its textures go before the renderer
+}
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("cannot start video: ") + SDL_GetError());
+  if (settings.headless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Without this the offscreen driver puts a GL stack behind the software renderer's
+    // framebuffer: a tenth of a second of start-up and about 100 MiB for nothing.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  }
   auto native = std::make_unique<Native>();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("cannot start video: ") + SDL_GetError());
+  native->videoStarted = true;
+  Uint32 flags = settings.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   native->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                    settings.width, settings.height, flags);
   if (!native->window) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
-  // The hardware renderer where there is one, the software one otherwise.
-  native->renderer = SDL_CreateRenderer(native->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!settings.headless) {
+    SDL_SetWindowMinimumSize(native->window, 100, 100);
+    // The hardware renderer where there is one, the software one otherwise.
+    native->renderer = SDL_CreateRenderer(native->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
   if (!native->renderer) native->renderer = SDL_CreateRenderer(native->window, -1, SDL_RENDERER_SOFTWARE);
   if (!native->renderer) throw WindowError(std::string("cannot create a renderer: ") + SDL_GetError());
-  return std::unique_ptr<Window>(new Window(std::move(native)));
+  return std::unique_ptr<Window>(new Window(std::move(native), settings.headless));
 }
 
 std::vector<WindowEvent> Window::PollEvents() {
   std::vector<WindowEvent> events;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) {
-      events.push_back({WindowEvent::Kind::Quit});
-    } else if (event.type == SDL_WINDOWEVENT) {
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: events.push_back({WindowEvent::Kind::FocusLost}); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: events.push_back({WindowEvent::Kind::FocusGained}); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          events.push_back({WindowEvent::Kind::Resized, event.window.data1, event.window.data2});
-          break;
-        default: break;
+    // Headless, focus and input belong to the script that drives the game.
+    if (headless_) continue;
+    switch (event.type) {
+      case SDL_QUIT: events.push_back({WindowEvent::Kind::Quit}); break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED: events.push_back({WindowEvent::Kind::FocusLost}); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED: events.push_back({WindowEvent::Kind::FocusGained}); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            events.push_back({WindowEvent::Kind::Resized, canvas_->Width(), canvas_->Height()});
+            break;
+          default: break;
+        }
+        break;
+      case SDL_MOUSEMOTION: {
+        WindowEvent moved{WindowEvent::Kind::PointerMoved};
+        moved.x = static_cast<float>(event.motion.x), moved.y = static_cast<float>(event.motion.y);
+        native_->ToPixels(moved.x, moved.y);
+        events.push_back(moved);
+        break;
       }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        WindowEvent button{event.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::PointerPressed
+                                                             : WindowEvent::Kind::PointerReleased};
+        button.x = static_cast<float>(event.button.x), button.y = static_cast<float>(event.button.y);
+        native_->ToPixels(button.x, button.y);
+        events.push_back(button);
+        break;
+      }
+      default: break;
     }
   }
   return events;
@@ -55,16 +100,8 @@ std::vector<WindowEvent> Window::PollEvents() {
 
 void Window::WaitForEvent(int timeoutMilliseconds) { SDL_WaitEventTimeout(nullptr, timeoutMilliseconds); }
 
-void Window::Present(engine::Color background) {
-  auto channel = [](float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); };
-  SDL_SetRenderDrawColor(native_->renderer, channel(background.r), channel(background.g), channel(background.b), 255);
-  SDL_RenderClear(native_->renderer);
-  SDL_RenderPresent(native_->renderer);
-}
+void Window::Present() { SDL_RenderPresent(native_->renderer); }
 
-std::string Window::RendererName() const {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(native_->renderer, &info) == 0 ? info.name : "unknown";
-}
+bool Window::SaveScreenshot(const std::filesystem::path& file) const { return canvas_->ReadPixels().SavePng(file); }
 
 }  // namespace render

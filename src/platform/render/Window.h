@@ -1,13 +1,17 @@
-// Window: the game's desktop window on SDL2 (540 × 960 by default, resizable), its events
-// translated for the frame driver, and the presentation of each frame. Main thread only.
+// Window: the game's desktop window on SDL2 (540 × 960 by default, resizable), or, headless,
+// an offscreen one drawn by the software renderer; its events translated for the frame
+// driver (pointer positions in output pixels), the canvas each frame is drawn on, and the
+// presentation and screenshot of that frame. Main thread only.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/render/Canvas.h"
 
 namespace render {
 
@@ -17,16 +21,20 @@ class WindowError : public std::runtime_error {
 };
 
 struct WindowEvent {
-  enum class Kind { Quit, FocusLost, FocusGained, Resized };
+  enum class Kind { Quit, FocusLost, FocusGained, Resized, PointerMoved, PointerPressed, PointerReleased };
   Kind kind;
-  int width = 0;
+  int width = 0;  // Resized: the new output size in pixels
   int height = 0;
+  float x = 0;  // pointer events: the position in output pixels
+  float y = 0;
 };
 
 struct WindowSettings {
   std::string title = "Idle Trainer";
   int width = 540;
   int height = 960;
+  // Offscreen, software-rendered, no events: for scripts, tests and machines without a display.
+  bool headless = false;
 };
 
 class Window {
@@ -37,19 +45,31 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Events since the last call, oldest first.
+  bool IsHeadless() const { return headless_; }
+
+  // --- events
+  // Events since the last call, oldest first (none when headless).
   std::vector<WindowEvent> PollEvents();
   // Sleeps until an event arrives or the time passes (used while the game has no focus).
   void WaitForEvent(int timeoutMilliseconds);
-  // Shows the frame: for now the background colour.
-  void Present(engine::Color background);
+
+  // --- frames
+  Canvas& GetCanvas() { return *canvas_; }
+  // Clears the frame; draw on the canvas, then Present (or SaveScreenshot first).
+  void BeginFrame(engine::Color background) { canvas_->BeginFrame(background); }
+  void Present();
+  // Writes what has been drawn since BeginFrame to a PNG file; false (logged) on failure.
+  bool SaveScreenshot(const std::filesystem::path& file) const;
   // The name of the renderer in use ("opengl", "software", ...).
-  std::string RendererName() const;
+  std::string RendererName() const { return canvas_->RendererName(); }
 
  private:
   struct Native;
-  explicit Window(std::unique_ptr<Native> native);
+  Window(std::unique_ptr<Native> native, bool headless);
+
   std::unique_ptr<Native> native_;
+  std::unique_ptr<Canvas> canvas_;
+  bool headless_;
 };
 
 }  // namespace render

@@ -1,0 +1,40 @@
+// DrawContext: what a widget is handed to draw itself: the canvas, the transform from its local
+// units to the output's pixels, its final colour (the panel's and parents' alpha included) and
+// the clip rectangle in force.
+#pragma once
+
+#include "platform/engine/Math.h"
+#include "platform/gui/Geometry.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Rect.h"
+
+namespace gui {
+
+struct DrawContext {
+  render::Canvas& canvas;
+  Affine2D toPixels;
+  engine::Color color;
+  render::RectF clip;
+};
+
+// The pixel size a widget was last drawn at. A size that differs from the last frame's is
+// animating and may reuse the nearest raster; a first or a settled size gets its own raster.
+class RasterSizeMemory {
+ public:
+  render::RasterMatch Next(int width, int height) {
+    bool moving = width_ > 0 && (width != width_ || height != height_);
+    width_ = width, height_ = height;
+    return moving ? render::RasterMatch::Nearest : render::RasterMatch::Exact;
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// Draws the part `source` (0..1 of the texture, v down) of a texture over the local rectangle
+// `target`: a plain copy when the transform keeps it axis-aligned, two triangles otherwise.
+void DrawTextureQuad(const DrawContext& context, const render::TextureView& texture, const Rect& source,
+                     const Rect& target, engine::Color color);
+
+}  // namespace gui

@@ -1,0 +1,166 @@
+#include "platform/gui/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/Log.h"
+#include "platform/render/Atlas.h"
+
+namespace gui {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
+
+// Where the ray from the centre at `angle` (radians clockwise from up) leaves the unit square.
+engine::Vec2 EdgePoint(float angle) {
+  float dx = std::sin(angle), dy = std::cos(angle);
+  float t = 0.5f / std::max(std::abs(dx), std::abs(dy));
+  return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+std::vector<engine::Vec2> RadialArea(float amount, bool counterClockwise) {
+  std::vector<engine::Vec2> polygon{{0.5f, 0.5f}, {0.5f, 1}};
+  float sweep = amount * 2 * kPi;
+  // The square's corners lie at 45°, 135°, 225° and 315° clockwise from up.
+  for (float corner = kPi / 4; corner < sweep; corner += kPi / 2) polygon.push_back(EdgePoint(corner));
+  polygon.push_back(EdgePoint(sweep));
+  if (counterClockwise)
+    for (engine::Vec2& p : polygon) p.x = 1 - p.x;
+  return polygon;
+}
+
+}  // namespace
+
+void Sprite::SetAtlas(std::string atlas) {
+  if (atlas == atlas_) return;
+  atlas_ = std::move(atlas);
+  looked_ = false;
+}
+
+void Sprite::SetSpriteName(std::string name) {
+  if (name == spriteName_) return;
+  spriteName_ = std::move(name);
+  looked_ = false;
+}
+
+void Sprite::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+const render::AtlasSprite* Sprite::GetAtlasSprite() const {
+  if (looked_) return loadedSprite_;
+  looked_ = true;
+  loadedSprite_ = nullptr;
+  if (atlas_.empty() || spriteName_.empty()) return nullptr;
+  loadedAtlas_ = render::Atlas::Find(atlas_);
+  if (!loadedAtlas_) {
+    engine::Log::Error("atlas ", atlas_, " not found (sprite ", spriteName_, ")");
+    return nullptr;
+  }
+  loadedSprite_ = loadedAtlas_->FindSprite(spriteName_);
+  if (!loadedSprite_) engine::Log::Error("sprite ", spriteName_, " not found in atlas ", atlas_);
+  return loadedSprite_;
+}
+
+void Sprite::MakePixelPerfect() {
+  if (const render::AtlasSprite* sprite = GetAtlasSprite())
+    SetDimensions(static_cast<int>(std::lround(sprite->size.x)), static_cast<int>(std::lround(sprite->size.y)));
+}
+
+std::vector<engine::Vec2> Sprite::FilledArea(FillDirection direction, float amount, bool invert) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount <= 0) return {};
+  float from = invert ? 1 - amount : 0, to = invert ? 1 : amount;
+  switch (direction) {
+    case FillDirection::Horizontal: return {{from, 0}, {to, 0}, {to, 1}, {from, 1}};
+    case FillDirection::Vertical: return {{0, from}, {1, from}, {1, to}, {0, to}};
+    case FillDirection::Radial360:
+      if (amount >= 1) return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      return RadialArea(amount, invert);
+  }
+  return {};
+}
+
+void Sprite::OnDraw(const DrawContext& context) {
+  const render::AtlasSprite* sprite = GetAtlasSprite();
+  if (!sprite) return;
+  if (type_ == SpriteType::Sliced && !sprite->border.IsEmpty()) {
+    DrawSliced(context, *sprite);
+    return;
+  }
+  Rect r = localRect();
+  int width = std::max(1, static_cast<int>(std::lround(r.Width() * context.toPixels.ScaleX())));
+  int height = std::max(1, static_cast<int>(std::lround(r.Height() * context.toPixels.ScaleY())));
+  if (type_ == SpriteType::Filled && fillAmount_ <= 0) return;
+  if (type_ == SpriteType::Filled && fillDirection_ == FillDirection::Radial360 && fillAmount_ < 1) {
+    DrawRadial(context, *sprite, width, height);
+    return;
+  }
+  render::TextureView texture = context.canvas.SpriteTexture(*sprite, width, height, rasterSize_.Next(width, height));
+
+  Rect source{0, 0, 1, 1}, target = r;
+  if (type_ == SpriteType::Filled) {
+    std::vector<engine::Vec2> area = FilledArea(fillDirection_, fillAmount_, invert_);
+    float u0 = area[0].x, v0 = area[0].y, u1 = area[2].x, v1 = area[2].y;  // a rectangle for these directions
+    target = {r.xMin + u0 * r.Width(), r.yMin + v0 * r.Height(), r.xMin + u1 * r.Width(), r.yMin + v1 * r.Height()};
+    source = {u0, 1 - v1, u1, 1 - v0};  // textures run top-down
+  }
+  DrawTextureQuad(context, texture, source, target, context.color);
+}
+
+void Sprite::DrawSliced(const DrawContext& context, const render::AtlasSprite& sprite) {
+  float sx = context.toPixels.ScaleX(), sy = context.toPixels.ScaleY();
+  int width = std::max(1, static_cast<int>(std::lround(sprite.size.x * sx)));
+  int height = std::max(1, static_cast<int>(std::lround(sprite.size.y * sy)));
+  render::TextureView texture = context.canvas.SpriteTexture(sprite, width, height, rasterSize_.Next(width, height));
+  if (!texture) return;
+
+  Rect r = localRect();
+  const render::SpriteBorder& b = sprite.border;
+  // Borders wider than the widget shrink together, keeping their proportion.
+  float fitX = b.left + b.right > r.Width() ? r.Width() / (b.left + b.right) : 1;
+  float fitY = b.bottom + b.top > r.Height() ? r.Height() / (b.bottom + b.top) : 1;
+  float xs[4] = {r.xMin, r.xMin + b.left * fitX, r.xMax - b.right * fitX, r.xMax};
+  float ys[4] = {r.yMin, r.yMin + b.bottom * fitY, r.yMax - b.top * fitY, r.yMax};
+  float us[4] = {0, b.left / sprite.size.x, 1 - b.right / sprite.size.x, 1};
+  float vs[4] = {1, 1 - b.bottom / sprite.size.y, b.top / sprite.size.y, 0};  // texture rows for ys
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      Rect target{xs[column], ys[row], xs[column + 1], ys[row + 1]};
+      if (target.Width() <= 0 || target.Height() <= 0) continue;
+      Rect source{us[column], vs[row + 1], us[column + 1], vs[row]};
+      DrawTextureQuad(context, texture, source, target, context.color);
+    }
+}
+
+void Sprite::DrawRadial(const DrawContext& context, const render::AtlasSprite& sprite, int width, int height) {
+  render::TextureView texture = context.canvas.SpriteTexture(sprite, width, height, rasterSize_.Next(width, height));
+  if (!texture) return;
+  Rect r = localRect();
+  std::vector<engine::Vec2> area = FilledArea(FillDirection::Radial360, fillAmount_, invert_);
+  std::vector<render::Vertex> vertices;
+  vertices.reserve(area.size());
+  const engine::Color& c = context.color;
+  for (engine::Vec2 p : area) {
+    engine::Vec2 pixel = context.toPixels.Apply({r.xMin + p.x * r.Width(), r.yMin + p.y * r.Height()});
+    vertices.push_back({pixel.x, pixel.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), p.x, 1 - p.y});
+  }
+  std::vector<int> indices;
+  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  context.canvas.DrawTriangles(texture, vertices, indices);
+}
+
+void Sprite::VisitFields(engine::FieldVisitor& v) {
+  Widget::VisitFields(v);
+  v.Field("atlas", atlas_);
+  v.Field("spriteName", spriteName_);
+  v.Field("type", type_);
+  v.Field("fillDirection", fillDirection_);
+  v.Field("fillAmount", fillAmount_);
+  v.Field("invert", invert_);
+  looked_ = false;
+}
+
+}  // namespace gui

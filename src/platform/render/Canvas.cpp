@@ -1,0 +1,323 @@
+#include "platform/render/Canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/FontFace.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SvgDocument.h"
+
+static_assert(sizeof(render::Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(render::Vertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(render::Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace render {
+
+struct CanvasTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+  int64_t lastUsed = 0;
+
+  CanvasTexture() = default;
+  CanvasTexture(const CanvasTexture&) = delete;
+  CanvasTexture& operator=(const CanvasTexture&) = delete;
+  ~CanvasTexture() {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+};
+
+namespace {
+
+// Entries unused this many frames are dropped at the next sweep.
+constexpr int64_t kTextUnusedFrames = 600;
+constexpr int64_t kRasterUnusedFrames = 1800;
+constexpr int64_t kSweepEveryFrames = 120;
+// Sizes of one image kept at once (tweens and stretched copies ask for several).
+constexpr size_t kRastersPerImage = 8;
+constexpr int kMaxRasterSide = 4096;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
+
+std::unique_ptr<CanvasTexture> TextureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  auto texture = std::make_unique<CanvasTexture>();
+  texture->texture = SDL_CreateTextureFromSurface(renderer, surface);
+  texture->width = surface->w;
+  texture->height = surface->h;
+  SDL_FreeSurface(surface);
+  if (!texture->texture) return nullptr;
+  SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SDL_Surface* Rasterise(const SvgDocument& image, int width, int height) {
+  std::string text = image.Resized(width, height);
+  SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  SDL_Surface* surface = source ? IMG_LoadSizedSVG_RW(source, 0, 0) : nullptr;
+  if (source) SDL_RWclose(source);
+  return surface;
+}
+
+TextureView ViewOf(CanvasTexture* texture, int64_t frame) {
+  if (!texture) return {};
+  texture->lastUsed = frame;
+  return {texture, texture->width, texture->height};
+}
+
+// The sizes of one SVG image rasterised so far.
+struct RasterSet {
+  std::vector<std::unique_ptr<CanvasTexture>> sizes;
+
+  CanvasTexture* Exact(int width, int height) const {
+    for (const auto& t : sizes)
+      if (t->width == width && t->height == height) return t.get();
+    return nullptr;
+  }
+  CanvasTexture* Nearest(int width, int height) const {
+    CanvasTexture* best = nullptr;
+    int bestDistance = 0;
+    for (const auto& t : sizes) {
+      int distance = std::abs(t->width - width) + std::abs(t->height - height);
+      if (!best || distance < bestDistance) best = t.get(), bestDistance = distance;
+    }
+    return best;
+  }
+  // Past the limit the least recently used size goes, unless it was drawn in this very frame.
+  CanvasTexture* Add(std::unique_ptr<CanvasTexture> texture, int64_t frame) {
+    if (sizes.size() >= kRastersPerImage) {
+      auto oldest = std::min_element(sizes.begin(), sizes.end(),
+                                     [](const auto& a, const auto& b) { return a->lastUsed < b->lastUsed; });
+      if ((*oldest)->lastUsed < frame) sizes.erase(oldest);
+    }
+    sizes.push_back(std::move(texture));
+    return sizes.back().get();
+  }
+  void DropUnused(int64_t before) {
+    std::erase_if(sizes, [&](const auto& t) { return t->lastUsed < before; });
+  }
+};
+
+struct TextKey {
+  int face = 0;
+  std::string text;
+};
+struct TextKeyView {
+  int face = 0;
+  std::string_view text;
+};
+struct TextKeyHash {
+  using is_transparent = void;
+  size_t operator()(const TextKeyView& k) const { return std::hash<std::string_view>()(k.text) * 31 + k.face; }
+  size_t operator()(const TextKey& k) const { return (*this)(TextKeyView{k.face, k.text}); }
+};
+struct TextKeyEqual {
+  using is_transparent = void;
+  static TextKeyView View(const TextKey& k) { return {k.face, k.text}; }
+  static TextKeyView View(const TextKeyView& k) { return k; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return View(a).face == View(b).face && View(a).text == View(b).text;
+  }
+};
+
+}  // namespace
+
+struct Canvas::Caches {
+  std::unordered_map<const AtlasSprite*, RasterSet> sprites;
+  std::unordered_map<TextKey, std::unique_ptr<CanvasTexture>, TextKeyHash, TextKeyEqual> texts;
+  // Images by resolved file: a bitmap's one texture, or an SVG's document and rasters.
+  struct Image {
+    std::unique_ptr<CanvasTexture> bitmap;
+    std::optional<SvgDocument> svg;
+    RasterSet rasters;
+    bool missing = false;
+  };
+  std::map<std::string, Image, std::less<>> images;
+  CacheStats textStats;
+  CacheStats rasterStats;
+
+  TextureView Raster(SDL_Renderer* renderer, RasterSet& set, const SvgDocument& image, int width, int height,
+                     RasterMatch match, int64_t frame) {
+    width = std::clamp(width, 1, kMaxRasterSide);
+    height = std::clamp(height, 1, kMaxRasterSide);
+    CanvasTexture* found = set.Exact(width, height);
+    if (!found && match == RasterMatch::Nearest) found = set.Nearest(width, height);
+    if (found) {
+      ++rasterStats.hits;
+      return ViewOf(found, frame);
+    }
+    ++rasterStats.misses;
+    auto texture = TextureFrom(renderer, Rasterise(image, width, height));
+    if (!texture) return {};
+    return ViewOf(set.Add(std::move(texture), frame), frame);
+  }
+};
+
+Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), caches_(std::make_unique<Caches>()) {}
+
+Canvas::~Canvas() = default;
+
+// --- frames
+
+void Canvas::BeginFrame(engine::Color background) {
+  ++frame_;
+  ResetClip();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+  SDL_RenderClear(renderer_);
+  if (frame_ % kSweepEveryFrames != 0) return;
+  std::erase_if(caches_->texts, [&](const auto& entry) { return entry.second->lastUsed < frame_ - kTextUnusedFrames; });
+  for (auto& [sprite, set] : caches_->sprites) set.DropUnused(frame_ - kRasterUnusedFrames);
+  for (auto& [file, image] : caches_->images) image.rasters.DropUnused(frame_ - kRasterUnusedFrames);
+}
+
+int Canvas::Width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int Canvas::Height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+// --- clipping
+
+void Canvas::SetClip(const RectI& clip) {
+  SDL_Rect rect{clip.x, clip.y, std::max(0, clip.width), std::max(0, clip.height)};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void Canvas::ResetClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+
+// --- drawing
+
+void Canvas::FillRect(const RectF& rect, engine::Color color) {
+  SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+  SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Canvas::DrawTexture(const TextureView& texture, const RectF& source, const RectF& target, engine::Color tint) {
+  if (!texture || target.IsEmpty() || source.IsEmpty()) return;
+  SDL_Texture* native = texture.texture->texture;
+  SDL_SetTextureColorMod(native, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(native, Channel(tint.a));
+  SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+               static_cast<int>(source.height)};
+  SDL_FRect dst{target.x, target.y, target.width, target.height};
+  SDL_RenderCopyF(renderer_, native, &src, &dst);
+}
+
+void Canvas::DrawTriangles(const TextureView& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (vertices.empty()) return;
+  SDL_Texture* native = texture ? texture.texture->texture : nullptr;
+  if (native) {
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+  }
+  SDL_RenderGeometry(renderer_, native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                     static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+// --- textures
+
+TextureView Canvas::SpriteTexture(const AtlasSprite& sprite, int width, int height, RasterMatch match) {
+  return caches_->Raster(renderer_, caches_->sprites[&sprite], sprite.image, width, height, match, frame_);
+}
+
+TextureView Canvas::TextTexture(std::string_view text, std::string_view font, int size, int outline) {
+  if (text.empty() || size <= 0) return {};
+  FontFace* face = FontLibrary::Shared().Face(font, size, outline);
+  if (!face) return {};
+  auto& texts = caches_->texts;
+  if (auto it = texts.find(TextKeyView{face->id, text}); it != texts.end()) {
+    ++caches_->textStats.hits;
+    return ViewOf(it->second.get(), frame_);
+  }
+  ++caches_->textStats.misses;
+  std::string copy(text);
+  auto texture =
+      TextureFrom(renderer_, TTF_RenderUTF8_Blended(face->font, copy.c_str(), SDL_Color{255, 255, 255, 255}));
+  CanvasTexture* raw = texture.get();
+  texts.emplace(TextKey{face->id, std::move(copy)}, std::move(texture));
+  return ViewOf(raw, frame_);
+}
+
+TextureView Canvas::ImageTexture(std::string_view resourcePath, int width, int height, RasterMatch match) {
+  auto it = caches_->images.find(resourcePath);
+  if (it == caches_->images.end()) {
+    static constexpr std::array<std::string_view, 4> kExtensions{".png", ".jpg", ".svg", ""};
+    Caches::Image image;
+    std::filesystem::path file;
+    if (engine::Engine* engine = engine::Engine::TryCurrent())
+      file = engine->GetResources().Resolve(resourcePath, kExtensions);
+    if (file.empty()) {
+      engine::Log::Error("texture ", std::string(resourcePath), " not found");
+      image.missing = true;
+    } else if (file.extension() == ".svg") {
+      try {
+        image.svg = SvgDocument::Parse(engine::ReadFileText(file));
+      } catch (const std::exception&) {
+      }
+      if (!image.svg) engine::Log::Error("texture ", file.string(), " is not an SVG image with a size");
+      image.missing = !image.svg;
+    } else {
+      image.bitmap = TextureFrom(renderer_, IMG_Load(file.c_str()));
+      if (!image.bitmap) engine::Log::Error("texture ", file.string(), " could not be read: ", IMG_GetError());
+      image.missing = !image.bitmap;
+    }
+    it = caches_->images.emplace(std::string(resourcePath), std::move(image)).first;
+  }
+  Caches::Image& image = it->second;
+  if (image.missing) return {};
+  if (image.bitmap) return ViewOf(image.bitmap.get(), frame_);
+  return caches_->Raster(renderer_, image.rasters, *image.svg, width, height, match, frame_);
+}
+
+// --- reading back
+
+PixelImage Canvas::ReadPixels() const {
+  int w = Width(), h = Height();
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+    engine::Log::Error("the frame could not be read back: ", SDL_GetError());
+  return PixelImage(w, h, std::move(pixels));
+}
+
+CacheStats Canvas::TextCacheStats() const {
+  CacheStats stats = caches_->textStats;
+  stats.entries = caches_->texts.size();
+  return stats;
+}
+
+CacheStats Canvas::RasterCacheStats() const {
+  CacheStats stats = caches_->rasterStats;
+  for (const auto& [sprite, set] : caches_->sprites) stats.entries += set.sizes.size();
+  for (const auto& [file, image] : caches_->images) stats.entries += image.rasters.sizes.size();
+  return stats;
+}
+
+std::string Canvas::RendererName() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+}
+
+}  // namespace render

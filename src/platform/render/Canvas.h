@@ -1,0 +1,96 @@
+// Canvas: where a frame is drawn (a window's renderer or an offscreen one), and the caches of
+// what is drawn on it: sprites rasterised from SVG at the pixel size they are shown, text
+// rendered once per (text, font, size, outline), images from assets/Textures/. Drawing a
+// texture at its own size is the fast path of the software renderer, so callers ask for the
+// size they will show. Coordinates are window pixels, y down. Main thread only; textures
+// handed out stay valid at least until the next BeginFrame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Math.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Rect.h"
+
+struct SDL_Renderer;
+
+namespace render {
+
+struct AtlasSprite;
+struct CanvasTexture;
+
+// A cached texture and its size in pixels; empty when there is nothing to draw.
+struct TextureView {
+  CanvasTexture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+  explicit operator bool() const { return texture != nullptr; }
+};
+
+// How closely a raster must match the size asked for.
+enum class RasterMatch {
+  Exact,    // rasterise at this size unless it is cached
+  Nearest,  // a cached raster of another size will do (the size is animating); exact if none
+};
+
+struct CacheStats {
+  int64_t hits = 0;
+  int64_t misses = 0;
+  size_t entries = 0;
+  double HitRate() const { return hits + misses ? static_cast<double>(hits) / static_cast<double>(hits + misses) : 1; }
+};
+
+class Canvas {
+ public:
+  // The renderer stays the caller's and must outlive the canvas.
+  explicit Canvas(SDL_Renderer* renderer);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // --- frames
+  // Clears to the colour, drops cache entries long unused, and counts the frame.
+  void BeginFrame(engine::Color background);
+  int Width() const;
+  int Height() const;
+  int64_t FrameNumber() const { return frame_; }
+
+  // --- clipping: everything drawn afterwards is cut to the rectangle
+  void SetClip(const RectI& clip);
+  void ResetClip();
+
+  // --- drawing
+  void FillRect(const RectF& rect, engine::Color color);
+  // `source` in the texture's pixels; the texture is stretched over `target` when sizes differ.
+  void DrawTexture(const TextureView& texture, const RectF& source, const RectF& target, engine::Color tint);
+  // Triangles with per-vertex colours; untextured when the view is empty.
+  void DrawTriangles(const TextureView& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+
+  // --- textures from the caches (empty views for what cannot be drawn)
+  TextureView SpriteTexture(const AtlasSprite& sprite, int width, int height, RasterMatch match);
+  // White text (tint it when drawing), one line, at `size` pixels; `outline` pixels of outline
+  // make the outline-only variant, larger by the outline on every side.
+  TextureView TextTexture(std::string_view text, std::string_view font, int size, int outline = 0);
+  // An image of the current engine's assets ("Textures/Background": PNG, JPEG or SVG). Bitmaps
+  // come at their own size whatever is asked; SVG images are rasterised at the size asked.
+  TextureView ImageTexture(std::string_view resourcePath, int width, int height, RasterMatch match);
+
+  // --- reading back
+  // The pixels drawn so far in this frame.
+  PixelImage ReadPixels() const;
+  CacheStats TextCacheStats() const;
+  CacheStats RasterCacheStats() const;
+  std::string RendererName() const;
+
+ private:
+  struct Caches;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<Caches> caches_;
+  int64_t frame_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,87 @@
+// The canvas on an offscreen window: sprites are rasterised at exactly the size asked for
+// (stretched, not letterboxed), cached per size, and texts are rendered once per text, font and size.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Log.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/Window.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using render::RasterMatch;
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  static engine::EngineSettings Settings() {
+    engine::EngineSettings settings;
+    settings.app.assetsPath = std::string(IT_TEST_FIXTURES_DIR) + "/assets";
+    return settings;
+  }
+  CanvasTest() : harness(Settings()), window(render::Window::Open({.width = 200, .height = 100, .headless = true})) {}
+
+  const render::AtlasSprite& Sprite(const char* name) { return *render::Atlas::Find("TestAtlas")->FindSprite(name); }
+  render::Canvas& canvas() { return window->GetCanvas(); }
+
+  testsupport::EngineHarness harness;
+  std::unique_ptr<render::Window> window;
+};
+
+TEST_F(CanvasTest, AHeadlessWindowDrawsWithTheSoftwareRenderer) {
+  EXPECT_TRUE(window->IsHeadless());
+  EXPECT_EQ(window->RendererName(), "software");
+  EXPECT_EQ(canvas().Width(), 200);
+  EXPECT_EQ(canvas().Height(), 100);
+  EXPECT_TRUE(window->PollEvents().empty());
+}
+
+TEST_F(CanvasTest, SpritesAreRasterisedStretchedToTheSizeAskedAndCachedPerSize) {
+  // Marker: left half red, right half green, 40 × 20 at its own size.
+  render::TextureView wide = canvas().SpriteTexture(Sprite("Marker"), 160, 30, RasterMatch::Exact);
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide.width, 160);
+  EXPECT_EQ(wide.height, 30);
+
+  window->BeginFrame({0, 0, 0, 1});
+  canvas().DrawTexture(wide, {0, 0, 160, 30}, {20, 10, 160, 30}, {1, 1, 1, 1});
+  render::PixelImage frame = canvas().ReadPixels();
+  EXPECT_EQ(frame.Pixel(25, 25), 0xFFFF0000u);   // the image's left edge at the target's left
+  EXPECT_EQ(frame.Pixel(95, 25), 0xFFFF0000u);   // red up to the middle ...
+  EXPECT_EQ(frame.Pixel(105, 25), 0xFF00FF00u);  // ... green after it
+  EXPECT_EQ(frame.Pixel(175, 38), 0xFF00FF00u);  // and to the far corner
+  EXPECT_EQ(frame.Pixel(10, 5), 0xFF000000u);
+
+  int64_t misses = canvas().RasterCacheStats().misses;
+  EXPECT_EQ(canvas().SpriteTexture(Sprite("Marker"), 160, 30, RasterMatch::Exact).texture, wide.texture);
+  render::TextureView near = canvas().SpriteTexture(Sprite("Marker"), 161, 31, RasterMatch::Nearest);
+  EXPECT_EQ(near.texture, wide.texture) << "an animating size reuses the nearest raster";
+  EXPECT_EQ(canvas().RasterCacheStats().misses, misses);
+  render::TextureView exact = canvas().SpriteTexture(Sprite("Marker"), 161, 31, RasterMatch::Exact);
+  EXPECT_EQ(exact.width, 161);
+  EXPECT_EQ(canvas().RasterCacheStats().misses, misses + 1);
+}
+
+TEST_F(CanvasTest, TextIsRenderedOncePerTextFontAndSize) {
+  render::TextureView hello = canvas().TextTexture("Hello", "", 24);
+  ASSERT_TRUE(hello);
+  EXPECT_GT(hello.width, 24);
+  EXPECT_EQ(canvas().TextTexture("Hello", "", 24).texture, hello.texture);
+  render::TextureView bigger = canvas().TextTexture("Hello", "", 48);
+  EXPECT_GT(bigger.width, hello.width);
+  render::TextureView outlined = canvas().TextTexture("Hello", "", 24, 2);
+  EXPECT_EQ(outlined.width, hello.width + 4) << "the outline variant grows by the outline on each side";
+  render::CacheStats stats = canvas().TextCacheStats();
+  EXPECT_EQ(stats.misses, 3);
+  EXPECT_EQ(stats.hits, 1);
+  EXPECT_FALSE(canvas().TextTexture("", "", 24));
+}
+
+TEST_F(CanvasTest, MissingTexturesAreReportedAndDrawNothing) {
+  engine::LogCapture log;
+  EXPECT_FALSE(canvas().ImageTexture("Textures/NoSuchImage", 10, 10, RasterMatch::Exact));
+  EXPECT_TRUE(log.Contains("Textures/NoSuchImage"));
+  EXPECT_FALSE(canvas().ImageTexture("Textures/NoSuchImage", 10, 10, RasterMatch::Exact));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "reported once";
+}
+
+}  // namespace
