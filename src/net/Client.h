@@ -1,0 +1,35 @@
+// Client: the game's calls to its server and to the geolocation service, one function per
+// exchange. Each builds its request, sends it through the request layer and applies the reply;
+// every callback runs on the main thread, inside the frame's poll. Nothing is retried here (the
+// start-up retries the login).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "net/RequestCallback.h"
+#include "net/RequestOutput.h"
+#include "net/UserInfo.h"
+
+namespace Client {
+
+// The device login (no bearer token). Its reply goes to GameConfigHelper::ParseJson (session
+// token, user id, user type, remote settings) before onSuccess. A reply that does not open or
+// read changes nothing more and reaches onFail as Unknown with its status code, so that the
+// start-up counts it as a failed attempt.
+void LoginServer(RequestSuccess<RequestOutput> onSuccess, RequestFail onFail);
+
+// The account-link request (bearer token); returns at once while no user id is stored. A reply
+// with a user stores its name, e-mail and avatar, then onSuccess(user); every success then
+// loginCallback(true). A failure, or a reply that does not read, is loginCallback(false).
+void ThridLoginService(RequestSuccess<UserInfo> onSuccess, std::function<void(bool)> loginCallback);
+
+// Asks the geolocation service for the player's country; a non-empty countryCode is stored as
+// curCountryCode and reported with SendCountryInterface. Silent on failure.
+void LocationServiceInterface();
+
+// Reports the country to the server (no callbacks, the reply is not read); an empty code sends
+// nothing.
+void SendCountryInterface(const std::string& countryCode);
+
+}  // namespace Client

@@ -1,0 +1,3 @@
+#include "net/RequestInput.h"
+
+std::string RequestInput::ToJson() const { return "{}"; }
