@@ -2,6 +2,8 @@
 
 #include "platform/engine/FieldVisitor.h"
 #include "platform/gui/BoxCollider.h"
+#include "platform/gui/ColorTween.h"
+#include "platform/gui/ScaleTween.h"
 #include "platform/gui/Widget.h"
 
 namespace gui {
@@ -26,17 +28,22 @@ void Button::SetIsEnabled(bool enabled) {
 }
 
 void Button::SetTweenTarget(engine::GameObject* target) {
-  SetState(ButtonState::Normal);
+  SetState(ButtonState::Normal, true);
+  // The old target's tweens are the button's own; they must not linger there.
+  engine::Object::Destroy(colorTween_.Get());
+  engine::Object::Destroy(scaleTween_.Get());
+  colorTween_.Reset(), scaleTween_.Reset();
   tweenTarget_ = target;
 }
 
 engine::GameObject* Button::Target() const { return tweenTarget_ ? tweenTarget_.Get() : gameObject(); }
 
-void Button::SetState(ButtonState state) {
+void Button::SetState(ButtonState state, bool instant) {
   if (state == state_) return;
   engine::GameObject* target = Target();
   Widget* widget = target ? target->GetComponent<Widget>() : nullptr;
-  if (state_ == ButtonState::Normal && target) {
+  // On the way back to normal the look is not the normal one yet: keep the one taken before.
+  if (state_ == ButtonState::Normal && target && !IsChangingLook()) {
     normalColor_ = widget ? widget->color() : normalColor_;
     normalScale_ = target->localScale();
   }
@@ -50,8 +57,46 @@ void Button::SetState(ButtonState state) {
   engine::Vec3 scale = state == ButtonState::Hover     ? hoverScale_
                        : state == ButtonState::Pressed ? pressedScale_
                                                        : engine::Vec3::One();
-  if (widget) widget->SetColor(Times(normalColor_, tint));
-  target->SetLocalScale(Scale(normalScale_, scale));
+  ShowLook(*target, widget, Times(normalColor_, tint), Scale(normalScale_, scale), instant);
+}
+
+void Button::ShowLook(engine::GameObject& target, Widget* widget, engine::Color color, engine::Vec3 scale,
+                      bool instant) {
+  if (instant || duration_ <= 0 || !target.activeInHierarchy()) {
+    StopTweens();
+    if (widget) widget->SetColor(color);
+    target.SetLocalScale(scale);
+    return;
+  }
+  auto play = [this](auto& tween, auto to) {
+    tween.SetIsForward(true);
+    tween.SetStartToCurrentValue();
+    tween.SetTo(to);
+    tween.SetDuration(duration_);
+    tween.ResetToBeginning();
+    tween.PlayForward();
+  };
+  if (widget) {
+    if (!colorTween_) {
+      colorTween_ = target.AddComponent<ColorTween>();
+      colorTween_->SetTweenGroup(Tween::kFeedbackGroup);
+    }
+    play(*colorTween_, color);
+  }
+  if (!scaleTween_) {
+    scaleTween_ = target.AddComponent<ScaleTween>();
+    scaleTween_->SetTweenGroup(Tween::kFeedbackGroup);
+  }
+  play(*scaleTween_, scale);
+}
+
+void Button::StopTweens() {
+  if (colorTween_) colorTween_->SetEnabled(false);
+  if (scaleTween_) scaleTween_->SetEnabled(false);
+}
+
+bool Button::IsChangingLook() const {
+  return (colorTween_ && colorTween_->isPlaying()) || (scaleTween_ && scaleTween_->isPlaying());
 }
 
 void Button::Update() {
@@ -64,20 +109,21 @@ void Button::Update() {
 
 void Button::OnEnable() {
   wasEnabled_ = isEnabled();
-  Refresh();
+  Refresh(true);
 }
 
 void Button::OnDisable() {
   // A window hidden while its button is held must not come back pressed.
   hovered_ = pressed_ = false;
-  if (state_ != ButtonState::Disabled) SetState(ButtonState::Normal);
+  if (state_ != ButtonState::Disabled) SetState(ButtonState::Normal, true);
 }
 
-void Button::Refresh() {
+void Button::Refresh(bool instant) {
   SetState(!isEnabled() ? ButtonState::Disabled
            : pressed_   ? ButtonState::Pressed
            : hovered_   ? ButtonState::Hover
-                        : ButtonState::Normal);
+                        : ButtonState::Normal,
+           instant);
 }
 
 void Button::OnPointerHover(bool isOver) {
@@ -105,6 +151,7 @@ void Button::VisitFields(engine::FieldVisitor& v) {
   v.Field("disabledTint", disabledTint_);
   v.Field("hoverScale", hoverScale_);
   v.Field("pressedScale", pressedScale_);
+  v.Field("duration", duration_);
 }
 
 }  // namespace gui

@@ -3,7 +3,9 @@
 // object by default): the colour it had in the normal state, times the state's tint, and its
 // scale times the state's scale. A button is enabled while it and its collider are; disabling
 // the collider (as the game does for buttons it cannot afford) shows the disabled look.
-// (Eased transitions between the looks come with the tweens; for now a state change is instant.)
+// With a duration, the looks change through the button's own colour and scale tweens on the
+// target (in the feedback group, so tween groups leave them alone); without one, at once.
+// Enabling and disabling the button show its look at once.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,10 @@
 
 namespace gui {
 
+class ColorTween;
+class ScaleTween;
+class Widget;
+
 enum class ButtonState { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
 
 class Button : public engine::Component, public PointerHandler {
@@ -27,6 +33,9 @@ class Button : public engine::Component, public PointerHandler {
 
   engine::Handle<engine::GameObject> tweenTarget() const { return tweenTarget_; }
   void SetTweenTarget(engine::GameObject* target);
+  // Seconds a change of look takes; 0 switches at once.
+  float duration() const { return duration_; }
+  void SetDuration(float seconds) { duration_ = seconds; }
 
   // --- click handlers, called in the order added
   void AddOnClick(std::function<void()> handler) { onClick_.push_back(std::move(handler)); }
@@ -43,10 +52,15 @@ class Button : public engine::Component, public PointerHandler {
   void OnPointerClick() override;
 
  private:
-  void SetState(ButtonState state);
+  void SetState(ButtonState state, bool instant = false);
   // The state that the flags and the collider call for.
-  void Refresh();
+  void Refresh(bool instant = false);
   engine::GameObject* Target() const;
+  void ShowLook(engine::GameObject& target, Widget* widget, engine::Color color, engine::Vec3 scale, bool instant);
+  // Stops the feedback tweens where they are (the look is about to be set directly).
+  void StopTweens();
+  // True while a change of look is still on its way.
+  bool IsChangingLook() const;
 
   engine::Handle<engine::GameObject> tweenTarget_;
   engine::Color hoverTint_{1, 1, 1, 1};
@@ -54,7 +68,10 @@ class Button : public engine::Component, public PointerHandler {
   engine::Color disabledTint_{0.5f, 0.5f, 0.5f, 1};
   engine::Vec3 hoverScale_ = engine::Vec3::One();
   engine::Vec3 pressedScale_ = engine::Vec3::One();
+  float duration_ = 0;
   std::vector<std::function<void()>> onClick_;
+  engine::Handle<ColorTween> colorTween_;
+  engine::Handle<ScaleTween> scaleTween_;
 
   ButtonState state_ = ButtonState::Normal;
   // The look of the normal state, taken when the button leaves it.

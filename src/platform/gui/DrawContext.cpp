@@ -10,6 +10,29 @@ namespace {
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
 
+// A corner of the band's polygons: a local point and the band coordinate there.
+struct BandPoint {
+  engine::Vec2 p;
+  float f = 0;
+};
+
+// The part of a convex polygon where f ≥ bound (or ≤ bound when `below`); f is linear, so the
+// crossing points carry it exactly. At most 4 + 2 corners come in, one more goes out.
+int ClipPolygon(const BandPoint* in, int count, BandPoint* out, float bound, bool below) {
+  int n = 0;
+  auto inside = [&](const BandPoint& q) { return below ? q.f <= bound : q.f >= bound; };
+  for (int i = 0; i < count; ++i) {
+    const BandPoint& a = in[i];
+    const BandPoint& b = in[(i + 1) % count];
+    if (inside(a)) out[n++] = a;
+    if (inside(a) != inside(b)) {
+      float t = (bound - a.f) / (b.f - a.f);
+      out[n++] = {{a.p.x + (b.p.x - a.p.x) * t, a.p.y + (b.p.y - a.p.y) * t}, bound};
+    }
+  }
+  return n;
+}
+
 }  // namespace
 
 void DrawTextureQuad(const DrawContext& context, const render::TextureView& texture, const Rect& source,
@@ -38,6 +61,54 @@ void DrawTextureQuad(const DrawContext& context, const render::TextureView& text
                    Byte(color.b), Byte(color.a), uv[i].x,       uv[i].y};
   static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
   context.canvas.DrawTriangles(texture, vertices, kIndices);
+}
+
+void DrawTextureBand(const DrawContext& context, const render::TextureView& texture, const Rect& source,
+                     const Rect& target, const Rect& across, const LightBand& band) {
+  if (!texture || band.halfWidth <= 0 || target.Width() <= 0 || target.Height() <= 0 || across.Width() <= 0 ||
+      across.Height() <= 0)
+    return;
+  auto bandAt = [&](engine::Vec2 p) {
+    return (p.x - across.xMin) / across.Width() + band.slant * ((p.y - across.yMin) / across.Height() - 0.5f);
+  };
+  std::array<BandPoint, 4> quad;
+  const engine::Vec2 corners[4] = {
+      {target.xMin, target.yMin}, {target.xMax, target.yMin}, {target.xMax, target.yMax}, {target.xMin, target.yMax}};
+  for (size_t i = 0; i < 4; ++i) quad[i] = {corners[i], bandAt(corners[i])};
+
+  // Two strips, rising to the centre line and falling from it: the fade is linear in each,
+  // which the vertex colours reproduce exactly.
+  std::array<render::Vertex, 16> vertices;
+  std::array<int, 42> indices;
+  int vertexCount = 0, indexCount = 0;
+  const float strips[2][2] = {{band.center - band.halfWidth, band.center}, {band.center, band.center + band.halfWidth}};
+  for (const auto& strip : strips) {
+    BandPoint first[6], second[7];
+    int n = ClipPolygon(quad.data(), 4, first, strip[0], false);
+    n = ClipPolygon(first, n, second, strip[1], true);
+    if (n < 3) continue;
+    int base = vertexCount;
+    for (int i = 0; i < n; ++i) {
+      const BandPoint& q = second[i];
+      float fade = std::max(0.0f, 1 - std::abs(q.f - band.center) / band.halfWidth);
+      engine::Vec2 pixel = context.toPixels.Apply(q.p);
+      float u = source.xMin + (q.p.x - target.xMin) / target.Width() * source.Width();
+      float v = source.yMin + (target.yMax - q.p.y) / target.Height() * source.Height();
+      vertices[static_cast<size_t>(vertexCount++)] = {pixel.x,
+                                                      pixel.y,
+                                                      Byte(band.color.r),
+                                                      Byte(band.color.g),
+                                                      Byte(band.color.b),
+                                                      Byte(band.color.a * fade * context.color.a),
+                                                      u,
+                                                      v};
+    }
+    for (int i = 1; i + 1 < n; ++i)
+      for (int index : {base, base + i, base + i + 1}) indices[static_cast<size_t>(indexCount++)] = index;
+  }
+  if (indexCount == 0) return;
+  context.canvas.DrawTriangles(texture, std::span(vertices.data(), static_cast<size_t>(vertexCount)),
+                               std::span(indices.data(), static_cast<size_t>(indexCount)));
 }
 
 }  // namespace gui

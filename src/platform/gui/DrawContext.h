@@ -37,4 +37,21 @@ class RasterSizeMemory {
 void DrawTextureQuad(const DrawContext& context, const render::TextureView& texture, const Rect& source,
                      const Rect& target, engine::Color color);
 
+// A slanted band of light across a rectangle, as a light sweep draws it. Positions run across
+// the rectangle's width (0 at its left edge, 1 at its right); the band leans by `slant`
+// widths over its height and fades from its centre line to nothing at `halfWidth` either side.
+struct LightBand {
+  float center = 0;
+  float halfWidth = 0.15f;
+  float slant = 0.35f;
+  engine::Color color{1, 1, 1, 0.6f};
+};
+
+// Draws the part of a quad (as DrawTextureQuad takes it) that the band covers, in the band's
+// colour faded as the band fades, the texture's alpha giving the shape. `across` is the
+// rectangle the band's positions are measured on (the whole widget's, for a quad that is one
+// slice of it).
+void DrawTextureBand(const DrawContext& context, const render::TextureView& texture, const Rect& source,
+                     const Rect& target, const Rect& across, const LightBand& band);
+
 }  // namespace gui

@@ -5,8 +5,11 @@
 #include <tuple>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/gui/BoxCollider.h"
+#include "platform/gui/MaterialLook.h"
 #include "platform/gui/Panel.h"
+#include "platform/gui/ParticleWidget.h"
 #include "platform/gui/Root.h"
 #include "platform/gui/Widget.h"
 
@@ -35,6 +38,9 @@ void DrawList::Build(bool withColliders) {
   order_ = 0;
   for (Root* root : Root::ActiveRoots()) {
     Viewport viewport = root->viewport();
+    rootObject_ = root->gameObject();
+    screen_ = viewport.ScreenRect();
+    rootToPixels_ = viewport.UnitsToPixels();
     Context context{AddLayer(nullptr, viewport.ScreenRect()), 1, viewport.ScreenRect()};
     Walk(*root->gameObject(), viewport.UnitsToPixels(), context, true);
   }
@@ -62,6 +68,7 @@ int DrawList::AddLayer(Panel* panel, const render::RectF& clip) {
   layer.depth = panel ? panel->depth() : 0;
   layer.order = order_++;
   layer.visible = !panel || panel->enabled();
+  layer.particles = false;
   layer.clip = clip;
   return static_cast<int>(used_++);
 }
@@ -84,9 +91,13 @@ DrawList::Found DrawList::Walk(const engine::GameObject& object, const Affine2D&
   if (widget && widget->enabled()) {
     context.alpha *= widget->alpha();
     widgetOrder = order_++;
-    layers_[static_cast<size_t>(context.layer)].items.push_back(
-        {widget, m, context.alpha, widget->depth(), widgetOrder});
-    found = {context.layer, widget->depth()};
+    if (auto* particles = dynamic_cast<ParticleWidget*>(widget)) {
+      AddParticleLayer(*particles, m, context, widgetOrder);
+    } else {
+      layers_[static_cast<size_t>(context.layer)].items.push_back(
+          {widget, m, context.alpha, widget->depth(), widgetOrder});
+      found = {context.layer, widget->depth()};
+    }
   }
   int ownOrder = order_++;
 
@@ -107,6 +118,32 @@ DrawList::Found DrawList::Walk(const engine::GameObject& object, const Affine2D&
     }
   }
   return found.layer == context.layer ? found : Found{};
+}
+
+void DrawList::AddParticleLayer(ParticleWidget& widget, const Affine2D& toPixels, const Context& context, int order) {
+  const engine::ParticleSystem* system = widget.system();
+  MaterialLook look = MaterialLook::Of(system ? system->renderer().sharedMaterial().get() : nullptr);
+  // Particles are cut by panels only when their material asks to be.
+  render::RectF clip = screen_;
+  if (look.clipped && look.area) {
+    // The area is in world units; the root draws its children's space, its own transform left out.
+    engine::Vec3 a = rootObject_->InverseTransformPoint({look.area->x, look.area->y, 0});
+    engine::Vec3 b = rootObject_->InverseTransformPoint({look.area->z, look.area->w, 0});
+    clip = screen_.Intersect(
+        Bounds(rootToPixels_, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}));
+  } else if (look.clipped) {
+    clip = context.clip;
+  }
+  const Layer& owner = layers_[static_cast<size_t>(context.layer)];
+  int ownerDepth = owner.depth;
+  bool ownerVisible = owner.visible;
+  int index = AddLayer(nullptr, clip);  // may move the layers
+  Layer& layer = layers_[static_cast<size_t>(index)];
+  layer.sortingOrder = system ? system->renderer().sortingOrder() : 0;
+  layer.depth = ownerDepth;
+  layer.visible = ownerVisible;
+  layer.particles = true;
+  layer.items.push_back({&widget, toPixels, context.alpha, widget.depth(), order});
 }
 
 BoxCollider* DrawList::HitTest(engine::Vec2 pixel) const {

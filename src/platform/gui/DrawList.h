@@ -1,6 +1,8 @@
 // DrawList: one frame's order of everything the roots show, rebuilt by walking the active
 // objects under each root: layers (a panel and the widgets whose nearest panel it is) sorted by
 // sorting order, then depth, then the order they were met in; widgets by depth, then order met.
+// A particle widget is a layer of its own, with its renderer's sorting order and the depth of
+// the panel it sits in, met right after that panel: at an equal order it draws with its panel.
 // The same walk gives every enabled collider its place in that order, so that a click goes to
 // what is drawn in front. Pointers in it are valid until the scene changes; rebuild each use.
 #pragma once
@@ -19,6 +21,7 @@ namespace gui {
 
 class BoxCollider;
 class Panel;
+class ParticleWidget;
 class Root;
 class Widget;
 
@@ -36,8 +39,9 @@ class DrawList {
     int sortingOrder = 0;
     int depth = 0;
     int order = 0;
-    bool visible = true;  // a disabled panel draws nothing
-    render::RectF clip;   // pixels
+    bool visible = true;     // a disabled panel draws nothing
+    bool particles = false;  // the one item is a particle widget
+    render::RectF clip;      // pixels
     std::vector<Item> items;
   };
   struct Hit {
@@ -69,6 +73,7 @@ class DrawList {
   };
   Found Walk(const engine::GameObject& object, const Affine2D& toPixels, Context context, bool isRoot);
   int AddLayer(Panel* panel, const render::RectF& clip);
+  void AddParticleLayer(ParticleWidget& widget, const Affine2D& toPixels, const Context& context, int order);
 
   std::vector<Layer> layers_;  // kept across builds so their item lists keep their memory
   size_t used_ = 0;
@@ -77,6 +82,10 @@ class DrawList {
   std::vector<int> rank_;  // a layer's place in the sorted order, by its index
   bool withColliders_ = false;
   int order_ = 0;
+  // The root being walked: its object, its screen in pixels and its units to pixels.
+  const engine::GameObject* rootObject_ = nullptr;
+  render::RectF screen_;
+  Affine2D rootToPixels_;
 };
 
 }  // namespace gui

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "platform/engine/FieldVisitor.h"
+#include "platform/engine/Material.h"
+#include "platform/gui/MaterialLook.h"
+#include "platform/gui/SpriteVariants.h"
 
 namespace gui {
 
@@ -164,7 +167,10 @@ void Label::OnDraw(const DrawContext& context) {
         draw(run, engine::Vec2{r.xMin + run.x, top - static_cast<float>(i) * text.LinePitch()});
   };
 
-  engine::Color effect = effectColor_;
+  // Text is rendered white and tinted, so its grey look is the grey of the tints.
+  bool grey = MaterialLook::Of(material_.get()).grey;
+  auto look = [grey](engine::Color c) { return grey ? SpriteVariants::GreyOf(c) : c; };
+  engine::Color effect = look(effectColor_);
   effect.a *= context.color.a;
   if (effect_ == LabelEffect::Shadow) {
     engine::Vec2 offset{effectDistance_.x * m.ScaleX(), effectDistance_.y * m.ScaleY()};
@@ -179,7 +185,8 @@ void Label::OnDraw(const DrawContext& context) {
     });
   }
   each([&](const render::TextRun& run, engine::Vec2 at) {
-    DrawRun(context, context.canvas.TextTexture(run.text, font_, pixelSize), at, {}, Times(run.color, context.color));
+    DrawRun(context, context.canvas.TextTexture(run.text, font_, pixelSize), at, {},
+            look(Times(run.color, context.color)));
   });
 }
 

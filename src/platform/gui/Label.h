@@ -3,15 +3,21 @@
 // text does not fit its rectangle: shrink the font, drop the lines that do not fit, or resize
 // the widget to the text (freely, or only in height, wrapping at its width). An outline or a
 // shadow in the effect colour goes under the text. The layout is kept until something changes;
-// the text is rendered at the pixel size shown and cached.
+// the text is rendered at the pixel size shown and cached. A grey material (see MaterialLook)
+// prints it in the greys of its colours.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/engine/Math.h"
 #include "platform/gui/Widget.h"
 #include "platform/render/TextLayout.h"
+
+namespace engine {
+class Material;
+}
 
 namespace gui {
 
@@ -51,6 +57,10 @@ class Label : public Widget {
   engine::Vec2 effectDistance() const { return effectDistance_; }
   void SetEffectDistance(engine::Vec2 distance) { effectDistance_ = distance; }
 
+  // --- material; null for the plain look
+  const std::shared_ptr<engine::Material>& material() const { return material_; }
+  void SetMaterial(std::shared_ptr<engine::Material> material) { material_ = std::move(material); }
+
   // --- what is printed
   const render::TextLayout& layout() const;
   engine::Vec2 printedSize() const { return layout().PrintedSize(); }
@@ -86,6 +96,7 @@ class Label : public Widget {
   engine::Color effectColor_{0, 0, 0, 1};
   engine::Vec2 effectDistance_{1, 1};
 
+  std::shared_ptr<engine::Material> material_;
   mutable std::optional<render::TextLayout> layout_;
   bool resizing_ = false;
 };

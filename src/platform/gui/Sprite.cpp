@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Material.h"
+#include "platform/gui/MaterialLook.h"
+#include "platform/gui/SpriteVariants.h"
 #include "platform/render/Atlas.h"
 
 namespace gui {
@@ -83,23 +87,73 @@ std::vector<engine::Vec2> Sprite::FilledArea(FillDirection direction, float amou
   return {};
 }
 
+const std::shared_ptr<engine::Material>& Sprite::material() const {
+  if (!material_ && !materialLooked_ && !materialPath_.empty() && engine::Engine::TryCurrent()) {
+    materialLooked_ = true;
+    material_ = engine::Material::Load(materialPath_);
+    if (!material_) engine::Log::Error("material ", materialPath_, " not found (sprite ", spriteName_, ")");
+  }
+  return material_;
+}
+
+void Sprite::SetMaterial(std::shared_ptr<engine::Material> material) {
+  material_ = std::move(material);
+  materialPath_.clear();
+  materialLooked_ = true;
+}
+
 void Sprite::OnDraw(const DrawContext& context) {
   const render::AtlasSprite* sprite = GetAtlasSprite();
   if (!sprite) return;
-  if (type_ == SpriteType::Sliced && !sprite->border.IsEmpty()) {
-    DrawSliced(context, *sprite);
-    return;
-  }
-  Rect r = localRect();
-  int width = std::max(1, static_cast<int>(std::lround(r.Width() * context.toPixels.ScaleX())));
-  int height = std::max(1, static_cast<int>(std::lround(r.Height() * context.toPixels.ScaleY())));
   if (type_ == SpriteType::Filled && fillAmount_ <= 0) return;
+  engine::Material* material = this->material().get();
+  if (material && onRender_) onRender_(*material);
+  MaterialLook look = MaterialLook::Of(material);
+  const render::AtlasSprite& shown = look.grey ? SpriteVariants::Grey(*sprite) : *sprite;
+
+  // Sliced sprites are rasterised at their own size (and the UI's scale), the rest as shown.
+  bool sliced = type_ == SpriteType::Sliced && !sprite->border.IsEmpty();
+  Rect r = localRect();
+  float w = sliced ? sprite->size.x : r.Width(), h = sliced ? sprite->size.y : r.Height();
+  int width = std::max(1, static_cast<int>(std::lround(w * context.toPixels.ScaleX())));
+  int height = std::max(1, static_cast<int>(std::lround(h * context.toPixels.ScaleY())));
+  render::RasterMatch match = rasterSize_.Next(width, height);
+  render::TextureView texture = context.canvas.SpriteTexture(shown, width, height, match);
+  if (!texture) return;
   if (type_ == SpriteType::Filled && fillDirection_ == FillDirection::Radial360 && fillAmount_ < 1) {
-    DrawRadial(context, *sprite, width, height);
+    DrawRadial(context, texture);
     return;
   }
-  render::TextureView texture = context.canvas.SpriteTexture(*sprite, width, height, rasterSize_.Next(width, height));
 
+  Quads pieces = Pieces(*sprite);
+  for (int i = 0; i < pieces.count; ++i)
+    DrawTextureQuad(context, texture, pieces.items[i].source, pieces.items[i].target, context.color);
+  if (!look.band) return;
+  render::TextureView light = context.canvas.SpriteTexture(SpriteVariants::Silhouette(*sprite), width, height, match);
+  for (int i = 0; i < pieces.count; ++i)
+    DrawTextureBand(context, light, pieces.items[i].source, pieces.items[i].target, r, *look.band);
+}
+
+Sprite::Quads Sprite::Pieces(const render::AtlasSprite& sprite) const {
+  Quads quads;
+  Rect r = localRect();
+  if (type_ == SpriteType::Sliced && !sprite.border.IsEmpty()) {
+    const render::SpriteBorder& b = sprite.border;
+    // Borders wider than the widget shrink together, keeping their proportion.
+    float fitX = b.left + b.right > r.Width() ? r.Width() / (b.left + b.right) : 1;
+    float fitY = b.bottom + b.top > r.Height() ? r.Height() / (b.bottom + b.top) : 1;
+    float xs[4] = {r.xMin, r.xMin + b.left * fitX, r.xMax - b.right * fitX, r.xMax};
+    float ys[4] = {r.yMin, r.yMin + b.bottom * fitY, r.yMax - b.top * fitY, r.yMax};
+    float us[4] = {0, b.left / sprite.size.x, 1 - b.right / sprite.size.x, 1};
+    float vs[4] = {1, 1 - b.bottom / sprite.size.y, b.top / sprite.size.y, 0};  // texture rows for ys
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 3; ++column) {
+        Rect target{xs[column], ys[row], xs[column + 1], ys[row + 1]};
+        if (target.Width() <= 0 || target.Height() <= 0) continue;
+        quads.items[quads.count++] = {target, {us[column], vs[row + 1], us[column + 1], vs[row]}};
+      }
+    return quads;
+  }
   Rect source{0, 0, 1, 1}, target = r;
   if (type_ == SpriteType::Filled) {
     std::vector<engine::Vec2> area = FilledArea(fillDirection_, fillAmount_, invert_);
@@ -107,37 +161,11 @@ void Sprite::OnDraw(const DrawContext& context) {
     target = {r.xMin + u0 * r.Width(), r.yMin + v0 * r.Height(), r.xMin + u1 * r.Width(), r.yMin + v1 * r.Height()};
     source = {u0, 1 - v1, u1, 1 - v0};  // textures run top-down
   }
-  DrawTextureQuad(context, texture, source, target, context.color);
+  quads.items[quads.count++] = {target, source};
+  return quads;
 }
 
-void Sprite::DrawSliced(const DrawContext& context, const render::AtlasSprite& sprite) {
-  float sx = context.toPixels.ScaleX(), sy = context.toPixels.ScaleY();
-  int width = std::max(1, static_cast<int>(std::lround(sprite.size.x * sx)));
-  int height = std::max(1, static_cast<int>(std::lround(sprite.size.y * sy)));
-  render::TextureView texture = context.canvas.SpriteTexture(sprite, width, height, rasterSize_.Next(width, height));
-  if (!texture) return;
-
-  Rect r = localRect();
-  const render::SpriteBorder& b = sprite.border;
-  // Borders wider than the widget shrink together, keeping their proportion.
-  float fitX = b.left + b.right > r.Width() ? r.Width() / (b.left + b.right) : 1;
-  float fitY = b.bottom + b.top > r.Height() ? r.Height() / (b.bottom + b.top) : 1;
-  float xs[4] = {r.xMin, r.xMin + b.left * fitX, r.xMax - b.right * fitX, r.xMax};
-  float ys[4] = {r.yMin, r.yMin + b.bottom * fitY, r.yMax - b.top * fitY, r.yMax};
-  float us[4] = {0, b.left / sprite.size.x, 1 - b.right / sprite.size.x, 1};
-  float vs[4] = {1, 1 - b.bottom / sprite.size.y, b.top / sprite.size.y, 0};  // texture rows for ys
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) {
-      Rect target{xs[column], ys[row], xs[column + 1], ys[row + 1]};
-      if (target.Width() <= 0 || target.Height() <= 0) continue;
-      Rect source{us[column], vs[row + 1], us[column + 1], vs[row]};
-      DrawTextureQuad(context, texture, source, target, context.color);
-    }
-}
-
-void Sprite::DrawRadial(const DrawContext& context, const render::AtlasSprite& sprite, int width, int height) {
-  render::TextureView texture = context.canvas.SpriteTexture(sprite, width, height, rasterSize_.Next(width, height));
-  if (!texture) return;
+void Sprite::DrawRadial(const DrawContext& context, const render::TextureView& texture) {
   Rect r = localRect();
   std::vector<engine::Vec2> area = FilledArea(FillDirection::Radial360, fillAmount_, invert_);
   std::vector<render::Vertex> vertices;
@@ -160,7 +188,9 @@ void Sprite::VisitFields(engine::FieldVisitor& v) {
   v.Field("fillDirection", fillDirection_);
   v.Field("fillAmount", fillAmount_);
   v.Field("invert", invert_);
+  v.Field("material", materialPath_);
   looked_ = false;
+  materialLooked_ = false;
 }
 
 }  // namespace gui

@@ -2,15 +2,22 @@
 // with its borders kept at their size (sliced), or partly, by a fill amount (filled: from the
 // left, from the bottom, or clockwise from the top; inverted from the other side). The sprite
 // is rasterised at the size it is shown (sliced ones at their own size and the UI's scale); a
-// size that changes every frame reuses the nearest raster until it settles.
+// size that changes every frame reuses the nearest raster until it settles. An optional
+// material changes the look (grey, a light band: see MaterialLook); a per-render callback
+// receives it just before each draw, so that an effect can move its properties.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/gui/Widget.h"
+
+namespace engine {
+class Material;
+}
 
 namespace render {
 class Atlas;
@@ -43,6 +50,14 @@ class Sprite : public Widget {
   bool invert() const { return invert_; }
   void SetInvert(bool invert) { invert_ = invert; }
 
+  // --- material
+  // The material drawn with: set in code, or loaded from the template's resource path on
+  // first use (a missing one logged once); null for the plain look.
+  const std::shared_ptr<engine::Material>& material() const;
+  void SetMaterial(std::shared_ptr<engine::Material> material);
+  // Called with the material each time the sprite is drawn with one; replaces the one before.
+  void SetOnRender(std::function<void(engine::Material&)> onRender) { onRender_ = std::move(onRender); }
+
   // The sprite's own size.
   void MakePixelPerfect() override;
 
@@ -56,8 +71,17 @@ class Sprite : public Widget {
   void OnDraw(const DrawContext& context) override;
 
  private:
-  void DrawSliced(const DrawContext& context, const render::AtlasSprite& sprite);
-  void DrawRadial(const DrawContext& context, const render::AtlasSprite& sprite, int width, int height);
+  struct Quad {
+    Rect target;  // local units
+    Rect source;  // 0..1 of the texture, v down
+  };
+  struct Quads {
+    Quad items[9];
+    int count = 0;
+  };
+  // The pieces a simple, filled (along an axis) or sliced sprite is drawn in.
+  Quads Pieces(const render::AtlasSprite& sprite) const;
+  void DrawRadial(const DrawContext& context, const render::TextureView& texture);
 
   std::string atlas_;
   std::string spriteName_;
@@ -71,6 +95,11 @@ class Sprite : public Widget {
   mutable const render::AtlasSprite* loadedSprite_ = nullptr;
   mutable bool looked_ = false;
   RasterSizeMemory rasterSize_;
+
+  mutable std::shared_ptr<engine::Material> material_;
+  std::string materialPath_;  // from a template
+  mutable bool materialLooked_ = false;
+  std::function<void(engine::Material&)> onRender_;
 };
 
 }  // namespace gui

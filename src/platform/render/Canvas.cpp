@@ -51,6 +51,8 @@ constexpr int kMaxRasterSide = 4096;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
 
+SDL_BlendMode Native(BlendMode blend) { return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
 std::unique_ptr<CanvasTexture> TextureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (!surface) return nullptr;
   auto texture = std::make_unique<CanvasTexture>();
@@ -214,9 +216,11 @@ void Canvas::FillRect(const RectF& rect, engine::Color color) {
   SDL_RenderFillRectF(renderer_, &r);
 }
 
-void Canvas::DrawTexture(const TextureView& texture, const RectF& source, const RectF& target, engine::Color tint) {
+void Canvas::DrawTexture(const TextureView& texture, const RectF& source, const RectF& target, engine::Color tint,
+                         BlendMode blend) {
   if (!texture || target.IsEmpty() || source.IsEmpty()) return;
   SDL_Texture* native = texture.texture->texture;
+  SDL_SetTextureBlendMode(native, Native(blend));
   SDL_SetTextureColorMod(native, Channel(tint.r), Channel(tint.g), Channel(tint.b));
   SDL_SetTextureAlphaMod(native, Channel(tint.a));
   SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
@@ -225,13 +229,16 @@ void Canvas::DrawTexture(const TextureView& texture, const RectF& source, const 
   SDL_RenderCopyF(renderer_, native, &src, &dst);
 }
 
-void Canvas::DrawTriangles(const TextureView& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void Canvas::DrawTriangles(const TextureView& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                           BlendMode blend) {
   if (vertices.empty()) return;
   SDL_Texture* native = texture ? texture.texture->texture : nullptr;
   if (native) {
     SDL_SetTextureColorMod(native, 255, 255, 255);
     SDL_SetTextureAlphaMod(native, 255);
+    SDL_SetTextureBlendMode(native, Native(blend));
   }
+  SDL_SetRenderDrawBlendMode(renderer_, Native(blend));
   SDL_RenderGeometry(renderer_, native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));

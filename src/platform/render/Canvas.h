@@ -23,6 +23,9 @@ namespace render {
 struct AtlasSprite;
 struct CanvasTexture;
 
+// How drawn pixels meet the frame: alpha blending, or adding light (glows, sparks).
+enum class BlendMode { Blend, Add };
+
 // A cached texture and its size in pixels; empty when there is nothing to draw.
 struct TextureView {
   CanvasTexture* texture = nullptr;
@@ -66,9 +69,11 @@ class Canvas {
   // --- drawing
   void FillRect(const RectF& rect, engine::Color color);
   // `source` in the texture's pixels; the texture is stretched over `target` when sizes differ.
-  void DrawTexture(const TextureView& texture, const RectF& source, const RectF& target, engine::Color tint);
+  void DrawTexture(const TextureView& texture, const RectF& source, const RectF& target, engine::Color tint,
+                   BlendMode blend = BlendMode::Blend);
   // Triangles with per-vertex colours; untextured when the view is empty.
-  void DrawTriangles(const TextureView& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  void DrawTriangles(const TextureView& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                     BlendMode blend = BlendMode::Blend);
 
   // --- textures from the caches (empty views for what cannot be drawn)
   TextureView SpriteTexture(const AtlasSprite& sprite, int width, int height, RasterMatch match);
