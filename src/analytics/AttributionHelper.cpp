@@ -3,45 +3,24 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/Application.h"
+#include "config/CommonConfigLoader.h"
 #include "platform/engine/Log.h"
 #include "state/CommonDataHandler.h"
 
 namespace {
 
-// The attribution service's credentials of this build: an application token of 12 and event
-// tokens of 6 lowercase letters and digits, one set per store platform.
-struct PlatformToken {
-  std::string_view android;
-  std::string_view iOS;
-};
-
-constexpr PlatformToken kAppToken{"q7m2x9k4t1vb", "h5n8c2r6z1pd"};
-constexpr PlatformToken kOpenApp1{"a4k9p2", "i4o2p9"};
-constexpr PlatformToken kClickVideo{"c7v1n8", "i7c3k1"};
-constexpr PlatformToken kWatchVideo{"w3v6d2", "i2w8v5"};
-constexpr PlatformToken kWatchVideo1{"w1x5r8", "i1w6e3"};
-constexpr PlatformToken kWatchVideo10{"w0t4h6", "i0w9t7"};
-constexpr PlatformToken kWatchVideo20{"w2y7j3", "i2w4y8"};
-
-std::string_view ForPlatform(const PlatformToken& token) {
-  switch (engine::Application::platform()) {
-    case engine::RuntimePlatform::Android: return token.android;
-    case engine::RuntimePlatform::IPhonePlayer: return token.iOS;
-    case engine::RuntimePlatform::Editor: break;
-  }
-  return {};
-}
+// The attribution tokens are build configuration (the common record), per store platform.
+std::string_view ForPlatform(std::string_view name) { return CommonConfigLoader::Instance().GetAttributionToken(name); }
 
 }  // namespace
 
-std::string_view AttributionHelper::APP_TOKEN() { return ForPlatform(kAppToken); }
-std::string_view AttributionHelper::OPEN_APP_1() { return ForPlatform(kOpenApp1); }
-std::string_view AttributionHelper::CLICK_VIDEO() { return ForPlatform(kClickVideo); }
-std::string_view AttributionHelper::watch_video() { return ForPlatform(kWatchVideo); }
-std::string_view AttributionHelper::watch_video_1() { return ForPlatform(kWatchVideo1); }
-std::string_view AttributionHelper::watch_video_10() { return ForPlatform(kWatchVideo10); }
-std::string_view AttributionHelper::watch_video_20() { return ForPlatform(kWatchVideo20); }
+std::string_view AttributionHelper::APP_TOKEN() { return ForPlatform("APP_TOKEN"); }
+std::string_view AttributionHelper::OPEN_APP_1() { return ForPlatform("OPEN_APP_1"); }
+std::string_view AttributionHelper::CLICK_VIDEO() { return ForPlatform("CLICK_VIDEO"); }
+std::string_view AttributionHelper::watch_video() { return ForPlatform("watch_video"); }
+std::string_view AttributionHelper::watch_video_1() { return ForPlatform("watch_video_1"); }
+std::string_view AttributionHelper::watch_video_10() { return ForPlatform("watch_video_10"); }
+std::string_view AttributionHelper::watch_video_20() { return ForPlatform("watch_video_20"); }
 
 AttributionHelper::AttributionHelper()
     : attributionEventNameList(CommonDataHandler::Instance().AdjustEventNameList()) {}

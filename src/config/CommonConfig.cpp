@@ -21,6 +21,25 @@ std::string Text(const Json& record, const char* name, bool required = true) {
   return member->get<std::string>();
 }
 
+// {"NAME": "token", ...}: application tokens are 12, event tokens 6 lowercase letters and digits.
+std::map<std::string, std::string, std::less<>> Tokens(const Json& record, const char* name) {
+  std::map<std::string, std::string, std::less<>> tokens;
+  auto member = record.find(name);
+  if (member == record.end()) return tokens;
+  if (!member->is_object()) Reject(name, "is not an object of token names to tokens");
+  for (const auto& [tokenName, token] : member->items()) {
+    if (!token.is_string()) Reject(name, "has a token that is not a string: " + tokenName);
+    std::string text = token.get<std::string>();
+    size_t length = tokenName == "APP_TOKEN" ? 12 : 6;
+    bool shaped = text.size() == length && std::all_of(text.begin(), text.end(), [](char c) {
+                    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+                  });
+    if (!shaped) Reject(name, "has a malformed token for " + tokenName);
+    tokens.emplace(tokenName, std::move(text));
+  }
+  return tokens;
+}
+
 bool IsBase64Letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
@@ -34,6 +53,8 @@ CommonConfig CommonConfig::FromJson(std::string_view json) {
   config.AnalyticsAndroidAppKey = Text(record, "AnalyticsAndroidAppKey");
   config.AnalyticsIOSAppKey = Text(record, "AnalyticsIOSAppKey");
   config.AnalyticsChannel = Text(record, "AnalyticsChannel", /*required=*/false);
+  config.AttributionAndroidTokens = Tokens(record, "AttributionAndroidTokens");
+  config.AttributionIOSTokens = Tokens(record, "AttributionIOSTokens");
   // Checked here so that a bad edit shows at start, not as every stored value failing to open.
   config.sKEY = Text(record, "sKEY");
   if (config.sKEY.size() != 32 ||

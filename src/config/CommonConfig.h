@@ -1,8 +1,9 @@
 // CommonConfig: the build's common record (resource "Config/CommonConfig"): the analytics SDK's
-// application keys and the preference store's cipher key and IV. The same for every installation
+// application keys, the attribution SDK's tokens, and the preference store's cipher key and IV. The same for every installation
 // of a build: changing sKEY or sIV makes every stored value unreadable.
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ struct CommonConfig {
   std::string AnalyticsIOSAppKey;
   // The channel the analytics start reports; optional in the file.
   std::string AnalyticsChannel;
+  // Attribution tokens by their name ("APP_TOKEN", "OPEN_APP_1", ...), one set per store
+  // platform; optional in the file (a build without them sends no attribution events).
+  std::map<std::string, std::string, std::less<>> AttributionAndroidTokens;
+  std::map<std::string, std::string, std::less<>> AttributionIOSTokens;
   // 32 printable ASCII characters: their bytes are the AES-256 key of stored values.
   std::string sKEY;
   // 24 characters of standard Base64 that decode to the 16-byte IV of stored values.

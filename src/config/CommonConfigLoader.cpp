@@ -41,3 +41,15 @@ std::string CommonConfigLoader::GetAnalyticsAppKey() const {
     default: return {};
   }
 }
+
+std::string_view CommonConfigLoader::GetAttributionToken(std::string_view name) const {
+  if (!HasConfig()) return {};
+  const CommonConfig& config = configModel();
+  const auto* tokens =
+      engine::Application::platform() == engine::RuntimePlatform::Android        ? &config.AttributionAndroidTokens
+      : engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer ? &config.AttributionIOSTokens
+                                                                                 : nullptr;
+  if (!tokens) return {};
+  auto it = tokens->find(name);
+  return it == tokens->end() ? std::string_view{} : std::string_view(it->second);
+}

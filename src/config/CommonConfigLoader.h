@@ -24,6 +24,8 @@ class CommonConfigLoader : public Singleton<CommonConfigLoader> {
   const CommonConfig& configModel() const;
   // Android's key on Android, iOS's on iOS, empty elsewhere (the editor sends nothing).
   std::string GetAnalyticsAppKey() const;
+  // The attribution token of that name for the running platform; empty when the build has none.
+  std::string_view GetAttributionToken(std::string_view name) const;
 
  private:
   std::optional<CommonConfig> configModel_;

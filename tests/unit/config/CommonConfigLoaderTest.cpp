@@ -40,6 +40,32 @@ TEST(CommonConfigLoaderTest, TheAnalyticsKeyIsThatOfTheRunningPlatform) {
   EXPECT_EQ(CommonConfigLoader().GetAnalyticsAppKey(), "");
 }
 
+TEST(CommonConfigLoaderTest, AttributionTokensAreThoseOfTheRunningPlatformAndWellFormed) {
+  std::string android, ios;
+  {
+    auto harness = HarnessOn(RuntimePlatform::Android);
+    android = std::string(CommonConfigLoader().GetAttributionToken("APP_TOKEN"));
+    EXPECT_EQ(CommonConfigLoader().GetAttributionToken("OPEN_APP_1").size(), 6u);
+    EXPECT_EQ(CommonConfigLoader().GetAttributionToken("NO_SUCH_EVENT"), "");
+  }
+  {
+    auto harness = HarnessOn(RuntimePlatform::IPhonePlayer);
+    ios = std::string(CommonConfigLoader().GetAttributionToken("APP_TOKEN"));
+  }
+  EXPECT_EQ(android.size(), 12u);
+  EXPECT_EQ(ios.size(), 12u);
+  EXPECT_NE(android, ios);
+  auto harness = HarnessOn(RuntimePlatform::Editor);
+  EXPECT_EQ(CommonConfigLoader().GetAttributionToken("APP_TOKEN"), "");
+
+  const std::string base = R"({"AnalyticsAndroidAppKey": "a", "AnalyticsIOSAppKey": "i",
+      "sKEY": "VwTzMIPwQ4Q5nxIkemOfxDkHPlHQ8Svl", "sIV": "5aRCSvSEiS1m2A/bl9Nq7g==", )";
+  for (const char* tokens : {R"("AttributionAndroidTokens": {"APP_TOKEN": "short"}})",
+                             R"("AttributionAndroidTokens": {"OPEN_APP_1": "UPPER1"}})",
+                             R"("AttributionIOSTokens": ["q7m2x9k4t1vb"]})"})
+    EXPECT_THROW(CommonConfig::FromJson(base + tokens), CommonConfig::FormatError) << tokens;
+}
+
 TEST(CommonConfigLoaderTest, AMissingOrUnreadableRecordLogsTheLineAndFailsByName) {
   const std::string good = R"("AnalyticsAndroidAppKey": "a", "AnalyticsIOSAppKey": "i")";
   struct Case {
