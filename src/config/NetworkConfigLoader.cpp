@@ -34,11 +34,13 @@ const NetworkConfig& NetworkConfigLoader::configModel() const {
 
 std::string NetworkConfigLoader::GetServerDomain() const {
   const NetworkConfig& config = configModel();
+  if (serverOverride_) return *serverOverride_;
   return isProductServer_ ? config.ProServerDomain : config.DevServerDomain;
 }
 
 std::vector<std::string> NetworkConfigLoader::GetBackUpServerDomain() const {
   const NetworkConfig& config = configModel();
+  if (serverOverride_) return {*serverOverride_};
   if (isProductServer_) return config.ProServerDomainBackUp;
   return {config.DevServerDomain};
 }

@@ -32,6 +32,10 @@ class NetworkConfigLoader : public Singleton<NetworkConfigLoader> {
   std::vector<std::string> GetBackUpServerDomain() const;
   bool IsProductServer() const { return isProductServer_; }
   void SetIsProductServer(bool isProductServer) { isProductServer_ = isProductServer; }
+  // One "host:port" that replaces every configured host (the command line's --server); the
+  // request layer then has no backup to fail over to.
+  void SetServerOverride(std::optional<std::string> hostPort) { serverOverride_ = std::move(hostPort); }
+  const std::optional<std::string>& ServerOverride() const { return serverOverride_; }
 
   // --- the record's values
   uint8_t MaxConnectionPerServer() const { return configModel().MaxConnectionPerServer; }
@@ -42,5 +46,6 @@ class NetworkConfigLoader : public Singleton<NetworkConfigLoader> {
 
  private:
   std::optional<NetworkConfig> configModel_;
+  std::optional<std::string> serverOverride_;
   bool isProductServer_ = true;
 };

@@ -76,6 +76,14 @@ TEST(NetworkConfigLoaderTest, ProductionHostsComeInTheRecordsOrderAndDevelopment
   EXPECT_EQ(loader.ApplicationId(), "it_test");
   EXPECT_EQ(loader.SecretKey(), "pass phrase");
   EXPECT_EQ(loader.configModel().AnClientName, "");  // the client names may be left out
+
+  // A server named on the command line replaces every host, in either mode.
+  loader.SetServerOverride("127.0.0.1:9911");
+  for (bool production : {true, false}) {
+    loader.SetIsProductServer(production);
+    EXPECT_EQ(loader.GetServerDomain(), "127.0.0.1:9911");
+    EXPECT_EQ(loader.GetBackUpServerDomain(), Strings{"127.0.0.1:9911"});
+  }
 }
 
 TEST(NetworkConfigLoaderTest, AMissingOrUnreadableRecordLogsTheLineAndFailsByName) {
