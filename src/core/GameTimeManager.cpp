@@ -1,6 +1,8 @@
 #include "core/GameTimeManager.h"
 
+#include "core/TrainerManager.h"
 #include "platform/engine/Time.h"
+#include "state/CommonDataHandler.h"
 #include "state/TimeUtils.h"
 
 GameTimeManager::GameTimeManager() : CurrentUtcSeconds(TimeUtils::GetCurrentUTSeconds()) {}
@@ -10,4 +12,8 @@ void GameTimeManager::UpdateTime() {
   if (engine::Time::time() - lastFreshTimeForSecond >= 1.0f) Tick();
 }
 
-void GameTimeManager::Tick() { lastFreshTimeForSecond = engine::Time::time(); }
+void GameTimeManager::Tick() {
+  CommonDataHandler::Instance().SetUsingTime(CommonDataHandler::Instance().UsingTime() + 1);
+  lastFreshTimeForSecond = engine::Time::time();
+  TrainerManager::Instance().Tick();
+}

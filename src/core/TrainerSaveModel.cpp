@@ -37,10 +37,9 @@ void VisitMembers(Model& model, Visit&& visit) {
 void ReadMember(std::string_view name, const nlohmann::json& json, int32_t& value) {
   if (!json.is_number_integer()) Damaged(name, "is not an integer");
   // Non-negative integers are held unsigned by the reader.
-  bool inRange = json.is_number_unsigned()
-                     ? json.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}
-                     : json.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                           json.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+  bool inRange = json.is_number_unsigned() ? json.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}
+                                           : json.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                                 json.get<int64_t>() <= std::numeric_limits<int32_t>::max();
   if (!inRange) Damaged(name, "is outside the 32-bit range");
   value = json.get<int32_t>();
 }

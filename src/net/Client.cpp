@@ -3,7 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "config/AutoCsvReaderManager.h"
 #include "config/GameConfigHelper.h"
+#include "core/GameTimeManager.h"
 #include "net/ClientBaseRequest.h"
 #include "net/LocationOperation.h"
 #include "net/LocationOutput.h"
@@ -15,6 +17,8 @@
 #include "net/ThirdLoginApiOperation.h"
 #include "net/ThirdLoginApiRequestInput.h"
 #include "net/ThirdLoginApiRequestOutput.h"
+#include "net/TimestampOperation.h"
+#include "net/TimestampOutput.h"
 #include "platform/engine/Log.h"
 #include "state/CommonDataHandler.h"
 #include "state/UserBasicInfo.h"
@@ -28,6 +32,12 @@ using ThirdLoginRequest =
     ClientBaseRequest<ThirdLoginApiOperation, ThirdLoginApiRequestInput, ThirdLoginApiRequestOutput>;
 using LocationRequest = ClientBaseRequest<LocationOperation, RequestInput, RequestOutput>;
 using SendCountryRequest = ClientBaseRequest<SendCountryAPIOperation, SendCountryAPIInput, RequestOutput>;
+using TimestampRequest = ClientBaseRequest<TimestampOperation, RequestInput, TimestampOutput>;
+
+TimestampListener& CurrentTimestampListener() {
+  static TimestampListener listener;
+  return listener;
+}
 
 }  // namespace
 
@@ -78,6 +88,35 @@ void ThridLoginService(RequestSuccess<UserInfo> onSuccess, std::function<void(bo
       [loginCallback](NetworkError) {
         if (loginCallback) loginCallback(false);
       });
+}
+
+void SetTimestampListener(TimestampListener listener) { CurrentTimestampListener() = std::move(listener); }
+
+bool IsTimeCheat(int64_t deviceSeconds, int64_t serverSeconds, int64_t margin) {
+  return deviceSeconds - serverSeconds >= margin;
+}
+
+void TimestampClient(bool isShowNow) {
+  TimestampRequest request;
+  request.ConfigHttpHeader(false);
+  request.Request(
+      [isShowNow](const TimestampOutput& output) {
+        std::optional<::TimestampRequestEntity> entity;
+        try {
+          entity = output.TimestampRequestEntity();
+        } catch (const ResponseFormatError& e) {
+          engine::Log::Warning("Client: the server time does not read: ", e.what());
+          return;
+        }
+        if (!entity || !entity->data) return;
+        int64_t margin = AutoCsvReaderManager::Instance().BaseConfigCSVAutoModelNative().offline_interval_time;
+        bool cheat = IsTimeCheat(GameTimeManager::Instance().CurrentUtcSeconds, entity->data->timestamp, margin);
+        // Copied: a listener may replace itself while it runs.
+        TimestampListener listener = CurrentTimestampListener();
+        if (listener.setTimeCheat) listener.setTimeCheat(cheat);
+        if (isShowNow && listener.showOfflineView) listener.showOfflineView();
+      },
+      nullptr);
 }
 
 void LocationServiceInterface() {

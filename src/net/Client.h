@@ -4,6 +4,7 @@
 // start-up retries the login).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,21 @@ void LoginServer(RequestSuccess<RequestOutput> onSuccess, RequestFail onFail);
 // with a user stores its name, e-mail and avatar, then onSuccess(user); every success then
 // loginCallback(true). A failure, or a reply that does not read, is loginCallback(false).
 void ThridLoginService(RequestSuccess<UserInfo> onSuccess, std::function<void(bool)> loginCallback);
+
+// The offline earnings' side of the server clock: they keep the time-cheat flag and own the
+// offline window. Either member may be empty; the start-up sets them.
+struct TimestampListener {
+  std::function<void(bool isTimeCheat)> setTimeCheat;
+  std::function<void()> showOfflineView;
+};
+void SetTimestampListener(TimestampListener listener);
+
+// Asks the server for its clock (no bearer token). On a reply with a time the time-cheat flag
+// becomes IsTimeCheat(game clock, server clock, offline_interval_time), then with isShowNow the
+// offline window is asked for. A failure, or a reply without a time, changes nothing.
+void TimestampClient(bool isShowNow);
+// The device clock runs at least `margin` seconds ahead of the server's.
+bool IsTimeCheat(int64_t deviceSeconds, int64_t serverSeconds, int64_t margin);
 
 // Asks the geolocation service for the player's country; a non-empty countryCode is stored as
 // curCountryCode and reported with SendCountryInterface. Silent on failure.

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/GameTimeManager.h"
 #include "platform/engine/GameObject.h"
+#include "state/CommonDataHandler.h"
 #include "support/GameFixture.h"
 
 using engine::GameObject;
@@ -47,6 +48,25 @@ TEST_F(GameClockTest, ALongFrameGivesOneTickAndTheNextTickCountsFromIt) {
   EXPECT_EQ(Clock().lastFreshTimeForSecond, 4.0f);
   Step(0.5);  // 5.25 s
   EXPECT_EQ(Clock().lastFreshTimeForSecond, 5.25f) << "ticks drift by what the frame overran";
+}
+
+TEST_F(GameClockTest, EachTickAddsOneSecondToTheStoredPlayTime) {
+  CommonDataHandler& data = CommonDataHandler::Instance();
+  data.SetUsingTime(100);  // seconds played in earlier runs
+  engine().LoadScene(GameScenes::kFirstScene);
+  Step(0.5);
+  EXPECT_EQ(data.UsingTime(), 100);
+  Step(3.5);
+  EXPECT_EQ(data.UsingTime(), 101) << "a long frame is one tick";
+  Step(0.75);
+  EXPECT_EQ(data.UsingTime(), 101);
+  Step(0.5);
+  EXPECT_EQ(data.UsingTime(), 102);
+  engine().SetFocus(false);
+  harness.Step(30);
+  engine().SetFocus(true);
+  Step(0.25);
+  EXPECT_EQ(data.UsingTime(), 102) << "time away is not play time";
 }
 
 TEST_F(GameClockTest, NowFollowsTheDeviceClockEveryFrameBetweenTicks) {

@@ -1,0 +1,44 @@
+// PacingReport: the pacing table of one simulated play-through and the pacing bands of an idle
+// game checked on it. A band that does not hold means the tables pace the game badly:
+//   - the first trainer level-up within 15 seconds of play;
+//   - in the first 30 minutes of play, never more than 60 seconds without an affordable action;
+//   - on the first day (24 hours of wall time), never more than 5 minutes without one;
+//   - every gap between two muscle milestones at most twice the gap before it;
+//   - the four trainer functions unlocked within the first 10 minutes of play.
+// A wait is the play time between two actions of the simulated player, who saves up for the
+// best-payback upgrade instead of buying a worse one: along this play-through, an upper bound
+// of the wait until something is affordable.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "PacingLog.h"
+
+struct PacingBand {
+  std::string name;
+  std::string limit;
+  std::string found;
+  bool holds = false;
+};
+
+class PacingReport {
+ public:
+  explicit PacingReport(const PacingLog& log);
+
+  const std::vector<PacingBand>& Bands() const { return bands_; }
+  bool AllBandsHold() const;
+
+  void PrintTable(std::ostream& out) const;
+  void PrintBands(std::ostream& out) const;
+
+ private:
+  PacingBand FirstLevelUp() const;
+  PacingBand LongestWait(std::string name, bool (*within)(const IdleStretch&), int64_t limitSeconds) const;
+  PacingBand MilestoneGaps() const;
+  PacingBand FunctionsUnlocked() const;
+
+  const PacingLog& log_;
+  std::vector<PacingBand> bands_;
+};
