@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -42,6 +43,21 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
       ->check(CLI::Range(0.0001, 10.0));
   app.add_option("--run-seconds", options.runSeconds, "Stop after N seconds")->check(CLI::NonNegativeNumber);
   app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE (PNG) at exit")->option_text("FILE");
+  app.add_option("--script", options.script, "Play the commands of FILE (see README: Scripts), then exit")
+      ->option_text("FILE")
+      ->check(CLI::ExistingFile);
+  app.add_flag("--gallery", options.gallery, "Show the UI toolkit's gallery scene instead of the game");
+  app.add_flag("--dump-save", options.dumpSave, "Print the player's data, decoded, as JSON and exit");
+  app.add_option("--server", options.server, "Game server to talk to, HOST:PORT (default: the configured ones)")
+      ->check([](const std::string& text) -> std::string {
+        auto colon = text.rfind(':');
+        if (colon == std::string::npos || colon == 0) return "expected HOST:PORT, got '" + text + "'";
+        const std::string port = text.substr(colon + 1);
+        bool digits = !port.empty() && port.size() <= 5 &&
+                      std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits || std::stoi(port) < 1 || std::stoi(port) > 65535) return "the port of '" + text + "' is not 1 to 65535";
+        return {};
+      });
 
   try {
     app.parse(argc, argv);

@@ -18,6 +18,10 @@ struct GameOptions {
   std::optional<double> fixedDt;     // seconds per frame on a manual clock
   std::optional<double> runSeconds;  // stop after this much frame-clock time
   std::filesystem::path screenshot;  // empty: none; else the last frame as PNG, written at exit
+  std::filesystem::path script;      // empty: play; else the commands of this file, on a manual clock
+  bool gallery = false;              // the toolkit's showcase scene instead of the game
+  bool dumpSave = false;             // print the decoded player data as JSON and exit
+  std::optional<std::string> server;  // "host:port" of the game server, instead of the configured ones
 };
 
 // What the command line asks for: run the game with options, or exit with a status

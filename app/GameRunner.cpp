@@ -3,14 +3,22 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "Script.h"
+#include "ScriptRunner.h"
+#include "config/CommonConfigLoader.h"
+#include "config/NetworkConfigLoader.h"
 #include "core/GameScenes.h"
+#include "platform/engine/AudioDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/gui/Gallery.h"
 #include "platform/gui/Pointer.h"
 #include "platform/gui/Root.h"
 #include "platform/render/Window.h"
+#include "state/SaveDump.h"
 
 namespace {
 
@@ -40,27 +48,50 @@ class FramePacer {
 
 }  // namespace
 
+int GameRunner::DumpSave(engine::EngineSettings&& settings) {
+  engine::Engine engine(std::move(settings));  // reads prefs.json (a damaged file is moved aside)
+  try {
+    std::cout << SaveDump::ToJson() << '\n';
+  } catch (const CommonConfigLoader::MissingConfigError& e) {
+    return Fail(std::string("cannot decode the player's data: ") + e.what());
+  }
+  return 0;
+}
+
 int GameRunner::Run() {
   namespace fs = std::filesystem;
   std::error_code error;
   engine::EngineSettings settings;
   settings.app.platform = options_.platform;
   settings.app.assetsPath = options_.assetsDir.empty() ? engine::ApplicationInfo::FindAssetsPath() : options_.assetsDir;
-  if (settings.app.assetsPath.empty())
-    return Fail("no assets folder found beside the program; pass --assets DIR");
+  if (settings.app.assetsPath.empty()) return Fail("no assets folder found beside the program; pass --assets DIR");
   if (!fs::is_directory(settings.app.assetsPath, error))
     return Fail("assets folder not found: " + settings.app.assetsPath.string());
   settings.app.dataPath = options_.dataDir.empty() ? engine::ApplicationInfo::DefaultDataPath() : options_.dataDir;
   fs::create_directories(settings.app.dataPath, error);
   if (error) return Fail("cannot create the data folder " + settings.app.dataPath.string() + ": " + error.message());
 
+  if (options_.dumpSave) return DumpSave(std::move(settings));
+
+  // Every line is checked before the first frame, so a typo fails at once.
+  std::optional<Script> script;
+  if (!options_.script.empty()) {
+    try {
+      script = Script::Load(options_.script);
+    } catch (const ScriptError& e) {
+      return Fail(e.what());
+    }
+  }
+
+  // Scripts play on the manual clock, so that a run does the same thing every time.
   std::shared_ptr<engine::ManualClock> manualClock;
-  if (options_.fixedDt) {
+  if (options_.fixedDt || script) {
     manualClock = std::make_shared<engine::ManualClock>();
     settings.clock = manualClock;
     // On a manual clock the device's wall clock moves with game frames, from the real now.
     settings.deviceClock.emplace(std::chrono::system_clock::now(), *manualClock);
   }
+  if (options_.headless) engine::AudioDevice::SetOutput(engine::AudioOutput::Silent);
 
   // Headless, the window is offscreen: nothing is drawn per frame, only the screenshots.
   std::unique_ptr<render::Window> window;
@@ -75,17 +106,36 @@ int GameRunner::Run() {
   bool interactive = window && !window->IsHeadless();
 
   engine::Engine engine(std::move(settings));
+  if (options_.server) NetworkConfigLoader::Instance().SetServerOverride(*options_.server);
   GameScenes::RegisterComponents();
   GameScenes::RegisterScenes(engine);
-  if (interactive) engine.SetRenderHook([&] {
-    gui::Root::DrawFrame(*window, kBackground);
-    window->Present();
-  });
+  gui::Gallery::Register(engine);
+  if (interactive)
+    engine.SetRenderHook([&] {
+      gui::Root::DrawFrame(*window, kBackground);
+      window->Present();
+    });
   engine::Log::Info("idle-trainer ", engine.App().version, ": data in ", engine.App().dataPath.string(),
                     interactive ? ", renderer " + window->RendererName() : ", headless");
 
-  engine.LoadScene(GameScenes::kFirstScene);
+  engine.LoadScene(options_.gallery ? gui::Gallery::kSceneName : GameScenes::kFirstScene);
   engine.SetFocus(true);  // the focus that comes with the launch
+  int status = 0;
+  if (script)
+    status = PlayScript(engine, *script, window.get(), *manualClock);
+  else
+    PlayFrames(engine, window.get(), manualClock.get());
+  if (window && !options_.screenshot.empty()) {
+    // The UI is retained, so drawing it again gives the last frame.
+    gui::Root::DrawFrame(*window, kBackground);
+    if (!window->SaveScreenshot(options_.screenshot)) status = 1;
+  }
+  engine.Quit();
+  return status;
+}
+
+void GameRunner::PlayFrames(engine::Engine& engine, render::Window* window, engine::ManualClock* manualClock) {
+  bool interactive = window && !window->IsHeadless();
   bool focused = true;
   FramePacer pacer;
   while (!engine.IsQuitRequested()) {
@@ -113,12 +163,23 @@ int GameRunner::Run() {
     if (options_.runSeconds && engine.GetTime().realtimeSinceStartup >= *options_.runSeconds - 1e-9) engine.Quit();
     if (!manualClock) pacer.Wait(engine.App().targetFrameRate > 0 ? engine.App().targetFrameRate : kDefaultFrameRate);
   }
-  int status = 0;
-  if (window && !options_.screenshot.empty()) {
-    // The UI is retained, so drawing it again gives the last frame.
-    gui::Root::DrawFrame(*window, kBackground);
-    if (!window->SaveScreenshot(options_.screenshot)) status = 1;
+}
+
+int GameRunner::PlayScript(engine::Engine& engine, const Script& script, render::Window* window,
+                           engine::ManualClock& manualClock) {
+  ScriptRunnerSettings settings;
+  settings.step = options_.fixedDt.value_or(settings.step);
+  settings.window = window;
+  settings.background = kBackground;
+  if (window && !window->IsHeadless()) {
+    // The script owns the pointer and the focus; a person can still close the window.
+    settings.afterFrame = [&] {
+      for (const render::WindowEvent& event : window->PollEvents())
+        if (event.kind == render::WindowEvent::Kind::Quit) engine.Quit();
+    };
   }
-  engine.Quit();
-  return status;
+  ScriptRunner runner(engine, manualClock, std::move(settings));
+  ScriptResult result = runner.Run(script);
+  if (!result.passed) std::cerr << "idle-trainer: " << result.message << '\n';
+  return result.ExitStatus();
 }

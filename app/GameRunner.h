@@ -1,10 +1,26 @@
 // GameRunner: the frame driver of the executable. Sets up the engine for the options, opens
 // the window (an offscreen one when headless, drawn only for screenshots), loads the first
-// scene and runs frames until the game quits: 60 a second on the real clock, or as fast as
-// possible on a manual clock with --fixed-dt. Without focus no frames run, as on a phone.
+// scene (or the toolkit's gallery) and runs frames until the game quits: 60 a second on the
+// real clock, or as fast as possible on a manual clock with --fixed-dt. Without focus no
+// frames run, as on a phone. With --script the script drives the frames, the clicks and the
+// focus instead (see ScriptRunner), on the manual clock.
 #pragma once
 
+#include <memory>
+
 #include "CommandLine.h"
+
+namespace engine {
+class Engine;
+class ManualClock;
+struct EngineSettings;
+}  // namespace engine
+
+namespace render {
+class Window;
+}
+
+class Script;
 
 class GameRunner {
  public:
@@ -13,5 +29,13 @@ class GameRunner {
   int Run();
 
  private:
+  // --dump-save: the player's data, decoded, on standard output; nothing is written.
+  static int DumpSave(engine::EngineSettings&& settings);
+  // Frames until the game quits, with the window's events between them.
+  void PlayFrames(engine::Engine& engine, render::Window* window, engine::ManualClock* manualClock);
+  // The script's commands; the exit status.
+  int PlayScript(engine::Engine& engine, const Script& script, render::Window* window,
+                 engine::ManualClock& manualClock);
+
   GameOptions options_;
 };

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "support/EngineFixture.h"
 
 namespace {
@@ -59,6 +61,21 @@ TEST(CommandLineTest, HeadlessRunStopsAfterItsSecondsAndSavesIntoTheDataFolder) 
   Outcome run = RunGame("--headless --fixed-dt 0.02 --run-seconds 3 --data-dir " + data.path().string());
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.json")) << "preferences are written at quit";
+}
+
+TEST(CommandLineTest, DumpSaveShowsThePlayersDataDecodedAndWritesNothing) {
+  testsupport::TempDir data;
+  ASSERT_EQ(RunGame("--headless --fixed-dt 0.25 --run-seconds 5 --data-dir " + data.path().string()).status, 0);
+  auto before = std::filesystem::last_write_time(data.path() / "prefs.json");
+
+  Outcome dump = RunGame("--dump-save --data-dir " + data.path().string());
+  ASSERT_EQ(dump.status, 0) << dump.output;
+  auto json = nlohmann::json::parse(dump.output.substr(dump.output.find('{')));
+  EXPECT_GE(json["UsingTime"].get<int64_t>(), 4) << "seconds played, counted by the game clock";
+  EXPECT_TRUE(json.contains("Coin"));
+  EXPECT_EQ(std::filesystem::last_write_time(data.path() / "prefs.json"), before);
+
+  EXPECT_EQ(RunGame("--server 127.0.0.1:70000 --dump-save").status, 2) << "a port out of range is bad input";
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ GameObject* MakeObject(const std::string& name, GameObject* parent, Vec2 positio
   return object;
 }
 
-Sprite* MakeSprite(const std::string& name, GameObject* parent, Vec2 position, Vec2 size, const char* sprite,
-                   int depth, SpriteType type = SpriteType::Simple, Color color = kWhite) {
+Sprite* MakeSprite(const std::string& name, GameObject* parent, Vec2 position, Vec2 size, const char* sprite, int depth,
+                   SpriteType type = SpriteType::Simple, Color color = kWhite) {
   auto* widget = MakeObject(name, parent, position)->AddComponent<Sprite>();
   widget->SetAtlas(kAtlas);
   widget->SetSpriteName(sprite);
@@ -265,14 +265,14 @@ void BuildButtons(GameObject* page, GameObject* root) {
   auto taps = std::make_shared<int>(0);
   ClickListener::Get(*coin->gameObject()).SetOnClick([taps, counter = engine::Handle<Label>(count)](GameObject&) {
     ++*taps;
-    if (counter) counter->SetText(Inked("Tapped [FF7A45]" + std::to_string(*taps) + "[-] " + (*taps == 1 ? "time" : "times")));
+    if (counter)
+      counter->SetText(Inked("Tapped [FF7A45]" + std::to_string(*taps) + "[-] " + (*taps == 1 ? "time" : "times")));
   });
 }
 
 void BuildImageAndClipping(GameObject* page) {
   GameObject* card = MakeCard("ImageAndClipping", page, -535, 395, "Image & clipping");
-  MakeObject("Poster", card, {-345, -30})->AddComponent<Image>();
-  auto* poster = card->FindChild("Poster")->GetComponent<Image>();
+  auto* poster = MakeObject("Poster", card, {-345, -30})->AddComponent<Image>();
   poster->SetTexture("Atlas/Gallery/Poster");
   poster->SetDimensions(250, 250);
   poster->SetDepth(kItemDepth);
@@ -286,12 +286,13 @@ void BuildImageAndClipping(GameObject* page) {
   panel->SetBaseClipRegion({0, 0}, {600, 250});
   for (int i = 0; i < 5; ++i) {
     std::string name = "Row" + std::to_string(i + 1);
-    float y = 95 - 80.0f * static_cast<float>(i) + 20;
+    float y = 115 - 80.0f * static_cast<float>(i);
     MakeSprite(name, list, {0, y}, {580, 70}, "Field", kItemDepth, SpriteType::Sliced);
     MakeSprite(name + "Star", list, {-245, y}, {48, 48}, "Star", kItemDepth + 1);
-    MakeLeftLabel(name + "Label", list, {-205, y}, {460, 44},
-                  Inked("Trainer Lv " + std::to_string(i + 1) + "   [22B573]+" + std::to_string((i + 1) * 12) + "/s[-]"), 32,
-                  kWhite);
+    MakeLeftLabel(
+        name + "Label", list, {-205, y}, {460, 44},
+        Inked("Trainer Lv " + std::to_string(i + 1) + "   [22B573]+" + std::to_string((i + 1) * 12) + "/s[-]"), 32,
+        kWhite);
   }
 }
 
@@ -301,7 +302,8 @@ void OpenPopup(GameObject* root) {
   auto* panel = popup->AddComponent<Panel>();
   panel->SetSortingOrder(50);
   // The dim background covers more than any screen shape and takes every click below the dialog.
-  Sprite* dim = MakeSprite("Background", popup, {}, {2160, 3840}, "Pixel", 0, SpriteType::Simple, {0.08f, 0.1f, 0.2f, 0.55f});
+  Sprite* dim =
+      MakeSprite("Background", popup, {}, {2160, 3840}, "Pixel", 0, SpriteType::Simple, {0.08f, 0.1f, 0.2f, 0.55f});
   dim->gameObject()->AddComponent<BoxCollider>();
   MakeSprite("Dialog", popup, {0, 0}, {780, 540}, "Card", 1, SpriteType::Sliced);
   MakeLabel("TitleLabel", popup, {0, 170}, {680, 70}, "A window", 56, kInk, kBoldFont);
@@ -311,7 +313,6 @@ void OpenPopup(GameObject* root) {
   Button* close = MakeButton("CloseBtn", popup, {0, -150}, {300, 110}, "Close", kCoral);
   close->AddOnClick([handle = engine::Handle<GameObject>(popup)] { engine::Object::Destroy(handle.Get()); });
 }
-
 
 // --- the second page: the widgets that build on the basic ones
 
@@ -342,8 +343,8 @@ Toggle* MakeToggle(const std::string& name, GameObject* parent, Vec2 position, V
 void BuildToggles(GameObject* page) {
   GameObject* card = MakeCard("Toggles", page, 655, 300, "Toggles & popup list");
   // A check box.
-  GameObject* box = MakeSprite("SoundToggle", card, {-420, 40}, {70, 70}, "Field", kItemDepth, SpriteType::Sliced)
-                        ->gameObject();
+  GameObject* box =
+      MakeSprite("SoundToggle", card, {-420, 40}, {70, 70}, "Field", kItemDepth, SpriteType::Sliced)->gameObject();
   box->AddComponent<BoxCollider>();
   Sprite* check = MakeSprite("Check", box, {0, 2}, {56, 56}, "Check", kItemDepth + 1);
   auto* sound = box->AddComponent<Toggle>();
@@ -414,8 +415,8 @@ void BuildLayouts(GameObject* page) {
   table->SetPadding({14, 4});
 
   // A list dragged inside its clip; scrolled a little way down already.
-  GameObject* frame = MakeSprite("ListFrame", card, {235, -25}, {470, 300}, "Field", kItemDepth, SpriteType::Sliced)
-                          ->gameObject();
+  GameObject* frame =
+      MakeSprite("ListFrame", card, {235, -25}, {470, 300}, "Field", kItemDepth, SpriteType::Sliced)->gameObject();
   GameObject* scroll = MakeObject("ScrollList", frame, {});
   auto* panel = scroll->AddComponent<Panel>();
   panel->SetSortingOrder(1);
@@ -431,7 +432,8 @@ void BuildLayouts(GameObject* page) {
                              SpriteType::Sliced, i % 2 ? kBlue : kGreen);
     row->gameObject()->AddComponent<BoxCollider>();
     row->gameObject()->AddComponent<DragArea>();
-    MakeLabel("Label", row->gameObject(), {0, 2}, {380, 44}, "Trainer #" + std::to_string(i + 1), 30, kWhite, kBoldFont);
+    MakeLabel("Label", row->gameObject(), {0, 2}, {380, 44}, "Trainer #" + std::to_string(i + 1), 30, kWhite,
+              kBoldFont);
   }
   view->MoveRelative({0, 40});
 }

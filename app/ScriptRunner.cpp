@@ -1,0 +1,149 @@
+#include "ScriptRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "ScriptPaths.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/gui/BoxCollider.h"
+#include "platform/gui/Pointer.h"
+#include "platform/gui/Root.h"
+#include "platform/render/Window.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + s + "\"".
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
+}
+
+std::string PixelText(engine::Vec2 pixel) {
+  char text[48];
+  std::snprintf(text, sizeof text, "(%.0f, %.0f)", pixel.x, pixel.y);
+  return text;
+}
+
+// Why an object found by its path offers nothing to click.
+std::string WhyNotClickable(const engine::GameObject& object, const std::string& path) {
+  const gui::BoxCollider* collider = object.GetComponent<gui::BoxCollider>();
+  if (!collider) return Quoted(path) + " has no collider, so it cannot be clicked";
+  if (!collider->enabled()) return Quoted(path) + " cannot be clicked now: its collider is disabled";
+  return Quoted(path) + " is not under an enabled UI root";
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, engine::ManualClock& clock, ScriptRunnerSettings settings)
+    : engine_(engine), clock_(clock), settings_(std::move(settings)) {
+  if (!(settings_.step > 0)) settings_.step = 1.0 / 60;
+}
+
+ScriptResult ScriptRunner::Run(const Script& script) {
+  // A scene that has had no frame yet gets one, so its Start hooks have run before the first command.
+  if (engine_.GetTime().frameCount == 0 && engine_.HasFocus()) RunFrame();
+  for (const ScriptCommand& command : script.Commands()) {
+    try {
+      if (!Execute(command, script.Name()))
+        return {.passed = true, .quit = true, .lineNumber = command.lineNumber, .message = {}};
+    } catch (const ScriptError& error) {
+      return {.passed = false, .quit = false, .lineNumber = error.lineNumber(), .message = error.what()};
+    }
+  }
+  return {};
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& command, const std::string& scriptName) {
+  engine::Log::Info("script ", scriptName, ":", command.lineNumber, ": ", command.line);
+  std::string problem;
+  switch (command.verb) {
+    case ScriptVerb::Wait: Wait(command.seconds); break;
+    case ScriptVerb::Click: problem = Click(command.target); break;
+    case ScriptVerb::Tap: problem = Tap(command.target, command.count, command.seconds); break;
+    case ScriptVerb::FocusLost:
+      if (engine_.HasFocus()) engine_.SetFocus(false);
+      break;
+    case ScriptVerb::FocusGained:
+      if (!engine_.HasFocus()) engine_.SetFocus(true);
+      break;
+    case ScriptVerb::Clock: engine_.DeviceTime().Shift(std::chrono::duration<double>(command.seconds)); break;
+    case ScriptVerb::ExpectWindow:
+      if (!ScriptPaths::FindWindow(command.target)) problem = ScriptPaths::NoWindow(command.target);
+      break;
+    case ScriptVerb::ExpectNoWindow:
+      if (ScriptPaths::FindWindow(command.target)) problem = "window " + Quoted(command.target) + " is open";
+      break;
+    case ScriptVerb::Screenshot: problem = Screenshot(command.target); break;
+    case ScriptVerb::Quit: return false;
+  }
+  if (!problem.empty()) throw ScriptError(scriptName, command.lineNumber, command.line, problem);
+  if (engine_.IsQuitRequested()) {
+    engine::Log::Info("script ", scriptName, ":", command.lineNumber, ": the game quit; the script ends here");
+    return false;
+  }
+  return true;
+}
+
+void ScriptRunner::Wait(double seconds) {
+  if (!(seconds > 0)) return;
+  // The tolerance keeps float noise (0.1 / (1/60) = 6.000…01) from adding a frame.
+  auto frames = static_cast<int64_t>(std::ceil(seconds / settings_.step - 1e-6));
+  if (!engine_.HasFocus()) {
+    // No frames run without focus; only the clocks move (the device clock follows this one).
+    clock_.Advance(static_cast<double>(frames) * settings_.step);
+    return;
+  }
+  for (int64_t i = 0; i < frames && !engine_.IsQuitRequested(); ++i) RunFrame();
+}
+
+void ScriptRunner::RunFrame() {
+  clock_.Advance(settings_.step);
+  engine_.RunFrame();
+  if (settings_.afterFrame) settings_.afterFrame();
+}
+
+std::string ScriptRunner::Click(const std::string& path) {
+  // A phone in the background takes no taps.
+  if (!engine_.HasFocus()) return "the game has no focus (focus lost); a click needs focus gained first";
+  ScriptPaths::Found found = ScriptPaths::Resolve(path);
+  if (!found.object) return found.problem;
+  // Headless frames are not drawn, so the roots learn the window's size here, as a drawn frame
+  // would tell them: the click lands where the screenshot shows the object.
+  if (settings_.window)
+    for (gui::Root* root : gui::Root::ActiveRoots())
+      root->SetOutputSize(settings_.window->GetCanvas().Width(), settings_.window->GetCanvas().Height());
+  gui::ClickResult click = gui::Pointer::ClickObject(*found.object);
+  if (!click.reached && !gui::Pointer::CenterOf(*found.object)) return WhyNotClickable(*found.object, path);
+  if (!click.reached)
+    return "nothing takes a click at " + PixelText(click.pixel) + ", the centre of " + Quoted(path) +
+           ": it is clipped away or off the screen";
+  if (!click.hitTarget)
+    return "the click at " + PixelText(click.pixel) + " on " + Quoted(path) + " was caught by " +
+           Quoted(click.reached->gameObject()->Path()) + ", which lies in front of it";
+  RunFrame();
+  return {};
+}
+
+std::string ScriptRunner::Tap(const std::string& path, int count, double gap) {
+  for (int i = 0; i < count && !engine_.IsQuitRequested(); ++i) {
+    // The click's own frame is part of the gap, so taps land `gap` apart.
+    if (i > 0) Wait(gap - settings_.step);
+    std::string problem = Click(path);
+    if (!problem.empty()) return count > 1 ? "tap " + std::to_string(i + 1) + ": " + problem : problem;
+  }
+  return {};
+}
+
+std::string ScriptRunner::Screenshot(const std::filesystem::path& file) {
+  if (!settings_.window) return "there is no screen to take a screenshot of (this run draws nothing)";
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  gui::Root::DrawFrame(*settings_.window, settings_.background);
+  if (!settings_.window->SaveScreenshot(file)) return "cannot write the screenshot " + Quoted(file.string());
+  return {};
+}
