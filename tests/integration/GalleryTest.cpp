@@ -2,7 +2,6 @@
 // label's text on screen, nothing missing from the atlas), its buttons and windows answer clicks
 // through the real routing, and `idle-trainer --gallery --script` plays it end to end.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +24,7 @@
 #include "platform/render/PixelImage.h"
 #include "platform/render/Window.h"
 #include "support/EngineFixture.h"
+#include "support/RunGame.h"
 
 namespace {
 
@@ -164,23 +164,8 @@ TEST_F(GalleryTest, ItsButtonsAndWindowsAnswerClicksThroughTheRouting) {
 
 // --- through the executable
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
-
-Outcome RunGame(const std::string& arguments) {
-  std::string command = std::string(IT_GAME_BINARY) + " " + arguments + " 2>&1";
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) outcome.output.append(buffer.data(), n);
-  int raw = pclose(pipe);
-  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return outcome;
-}
+using testsupport::Outcome;
+using testsupport::RunGame;
 
 class GalleryScriptTest : public ::testing::Test {
  protected:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/FieldVisitor.h"
 #include "platform/gui/Panel.h"
 #include "platform/gui/Widget.h"
 
@@ -22,22 +21,6 @@ void AlphaTween::SetValue(float alpha) {
     widget->SetAlpha(alpha);
   else if (Panel* panel = gameObject()->GetComponent<Panel>())
     panel->SetAlpha(alpha);
-}
-
-AlphaTween* AlphaTween::Begin(engine::GameObject& object, float duration, float alpha) {
-  AlphaTween& tween = Obtain<AlphaTween>(object);
-  tween.from_ = tween.value();
-  tween.to_ = alpha;
-  tween.Restart(duration);
-  return &tween;
-}
-
-void AlphaTween::OnSample(float factor, bool) { SetValue(Lerp(from_, to_, factor)); }
-
-void AlphaTween::VisitFields(engine::FieldVisitor& v) {
-  Tween::VisitFields(v);
-  v.Field("from", from_);
-  v.Field("to", to_);
 }
 
 }  // namespace gui

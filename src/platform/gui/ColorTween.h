@@ -2,37 +2,20 @@
 // between two colours).
 #pragma once
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
-#include "platform/gui/Tween.h"
+#include "platform/gui/ValueTween.h"
 
 namespace gui {
 
-class ColorTween : public Tween {
+class ColorTween : public ValueTween<ColorTween, engine::Color> {
  public:
-  engine::Color from() const { return from_; }
-  void SetFrom(engine::Color value) { from_ = value; }
-  engine::Color to() const { return to_; }
-  void SetTo(engine::Color value) { to_ = value; }
-  void SetStartToCurrentValue() { from_ = value(); }
-  void SetEndToCurrentValue() { to_ = value(); }
+  ColorTween() : ValueTween(engine::Color{}) {}
 
   // The colour of the object's widget; white when it has none.
   engine::Color value() const;
   void SetValue(engine::Color value);
-
-  // Tints the object's widget from its current colour to `color` over `duration` seconds,
-  // with the object's first such tween (added when it has none); 0 seconds applies it at once.
-  static ColorTween* Begin(engine::GameObject& object, float duration, engine::Color color);
-
-  void VisitFields(engine::FieldVisitor& visitor) override;
-
- protected:
-  void OnSample(float factor, bool isFinished) override;
-
- private:
-  engine::Color from_ = engine::Color{};
-  engine::Color to_ = engine::Color{};
+  // Overshooting shapes must not leave the colour range.
+  static engine::Color Mix(engine::Color a, engine::Color b, float t);
 };
 
 }  // namespace gui
