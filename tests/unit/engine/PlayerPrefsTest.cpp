@@ -20,6 +20,11 @@
 #include "support/EngineFixture.h"
 #include "support/FaultyFileSystem.h"
 
+// Test listings show a step by its name.
+namespace engine {
+void PrintTo(FileStep step, std::ostream* out) { *out << FileStepName(step); }
+}  // namespace engine
+
 namespace {
 
 namespace fs = std::filesystem;
