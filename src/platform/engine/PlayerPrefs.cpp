@@ -1,5 +1,6 @@
 #include "platform/engine/PlayerPrefs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -50,8 +51,11 @@ bool ParseObjectOfStrings(const std::string& bytes, std::map<std::string, std::s
 // The text itself when it is valid UTF-8; otherwise with each bad sequence replaced by U+FFFD,
 // since the JSON file cannot hold it and a value that changed on reload would be worse.
 std::string ValidUtf8(std::string_view text, bool& replaced) {
-  Json value = std::string(text);
   replaced = false;
+  // Plain ASCII (every stored value of the game: digests and Base64) is valid as it stands.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(text);
+  Json value = std::string(text);
   try {
     (void)value.dump();
     return value.get<std::string>();
