@@ -6,13 +6,19 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/GuiComponents.h"
+#include "ui/PoolSpawn.h"
+#include "ui/SoundManager.h"
+#include "ui/UiComponents.h"
 
 namespace GameScenes {
 
 void RegisterComponents() {
   gui::RegisterGuiComponents();
+  RegisterUiComponents();
   engine::ComponentRegistry::Register<GameController>("GameController");
   engine::ComponentRegistry::Register<GameManager>("GameManager");
+  engine::ComponentRegistry::Register<SoundManager>("SoundManager");
+  engine::ComponentRegistry::Register<PoolSpawn>("PoolSpawn");
 }
 
 void RegisterScenes(engine::Engine& engine) {

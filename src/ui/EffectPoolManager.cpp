@@ -1,0 +1,36 @@
+#include "ui/EffectPoolManager.h"
+
+#include "ui/ResourceConst.h"
+#include "ui/ResourcePool.h"
+
+void EffectPoolManager::Init() {
+  coinBtnPool = PoolTemplate(PoolType::CoinBtnEffect, ResourcePool::Instance().GetTemplate(ResourceConst::COIN_EFFECT),
+                             COIN_BTN_POOL_NUMBER);
+  currencyAnimPool = PoolTemplate(PoolType::CurrencyAnimView,
+                                  ResourcePool::Instance().GetTemplate(ResourceConst::CURRENCY_EFFECT),
+                                  CURRENCY_ANIM_POOL_NUMBER);
+}
+
+void EffectPoolManager::ShowCoinEffect(engine::GameObject* parent, engine::Vec3 localPos, engine::Vec3 localScale,
+                                       engine::Vec3 localRoteta) {
+  engine::GameObject* copy = coinBtnPool.SpwanGo(localPos, parent);
+  if (!copy) return;
+  copy->SetLocalScale(localScale);
+  copy->SetLocalEulerAngles(localRoteta);
+  copy->SetActive(true);
+  coinBtnEffectQueue.emplace_back(copy);
+}
+
+void EffectPoolManager::HideCoinEffect() {
+  if (coinBtnEffectQueue.empty()) return;
+  engine::GameObject* oldest = coinBtnEffectQueue.front().Get();
+  coinBtnEffectQueue.pop_front();
+  coinBtnPool.RecycleGo(oldest, true);
+}
+
+void EffectPoolManager::HideCurrencyAnimEffect() {
+  if (diamondAnimQueue.empty()) return;
+  engine::GameObject* oldest = diamondAnimQueue.front().Get();
+  diamondAnimQueue.pop_front();
+  currencyAnimPool.RecycleGo(oldest, true);
+}
