@@ -1,5 +1,6 @@
 #include "core/GameScenes.h"
 
+#include "config/LocalizationController.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -19,6 +20,7 @@ void RegisterComponents() {
   engine::ComponentRegistry::Register<GameManager>("GameManager");
   engine::ComponentRegistry::Register<SoundManager>("SoundManager");
   engine::ComponentRegistry::Register<PoolSpawn>("PoolSpawn");
+  engine::ComponentRegistry::Register<LocalizationController>("LocalizationController");
 }
 
 void RegisterScenes(engine::Engine& engine) {

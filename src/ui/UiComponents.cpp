@@ -2,6 +2,11 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/ComponentBase.h"
+#include "ui/UICenterMasterManager.h"
+#include "ui/CustomUISprite.h"
+#include "ui/ScreenAdpater.h"
+#include "ui/UIEffectSortingLayer.h"
+#include "ui/UIRenderQueAdjuster.h"
 #include "ui/WindowAnimation.h"
 #include "ui/WindowBase.h"
 
@@ -9,4 +14,9 @@ void RegisterUiComponents() {
   engine::ComponentRegistry::Register<WindowBase>("WindowBase");
   engine::ComponentRegistry::Register<ComponentBase>("ComponentBase");
   engine::ComponentRegistry::Register<WindowAnimation>("WindowAnimation");
+  engine::ComponentRegistry::Register<UICenterMasterManager>("UICenterMasterManager");
+  engine::ComponentRegistry::Register<ScreenAdpater>("ScreenAdpater");
+  engine::ComponentRegistry::Register<CustomUISprite>("CustomUISprite");
+  engine::ComponentRegistry::Register<UIRenderQueAdjuster>("UIRenderQueAdjuster");
+  engine::ComponentRegistry::Register<UIEffectSortingLayer>("UIEffectSortingLayer");
 }
