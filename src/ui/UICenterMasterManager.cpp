@@ -10,6 +10,7 @@
 #include "platform/gui/Sprite.h"
 #include "platform/gui/Stretch.h"
 #include "platform/gui/Widget.h"
+#include "ui/GameUtility.h"
 #include "ui/ResourcePool.h"
 #include "ui/UIResourceDefine.h"
 
@@ -266,15 +267,9 @@ engine::GameObject* UICenterMasterManager::AddColliderBgToTarget(engine::GameObj
 }
 
 engine::GameObject* UICenterMasterManager::FindDeepChild(engine::GameObject& target, const std::string& name) {
-  if (engine::GameObject* direct = target.FindChild(name)) return direct;
-  for (engine::GameObject* child : target.Children())
-    if (engine::GameObject* found = FindDeepChild(*child, name)) return found;
-  return nullptr;
+  return GameUtility::FindDeepChild(&target, name);
 }
 
 void UICenterMasterManager::AddChildToTarget(engine::GameObject* parent, engine::GameObject& child) {
-  child.SetParent(parent, false);
-  child.SetLocalScale(engine::Vec3::One());
-  child.SetLocalPosition({});
-  child.SetLocalEulerAngles({});
+  GameUtility::AddChildToTarget(parent, &child);
 }
