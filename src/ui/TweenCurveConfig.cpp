@@ -1,22 +1,14 @@
 #include "ui/TweenCurveConfig.h"
 
-#include <nlohmann/json.hpp>
+#include "ui/NamedCurves.h"
 
 TweenCurveConfig TweenCurveConfig::Parse(std::string_view json, std::string_view source) {
   TweenCurveConfig config;
-  try {
-    nlohmann::json root = nlohmann::json::parse(json);
-    for (const nlohmann::json& item : root.at("anims"))
-      config.anims.push_back(
-          {item.at("animCurveName").get<std::string>(), gui::Curve::Parse(item.at("curve").dump(), source)});
-  } catch (const nlohmann::json::exception& error) {
-    throw gui::CurveError(std::string(source) + ": " + error.what());
-  }
+  for (auto& [name, curve] : NamedCurves::Parse(json, source))
+    config.anims.push_back({std::move(name), std::move(curve)});
   return config;
 }
 
 std::optional<gui::Curve> TweenCurveConfig::GetAnimCurveByName(std::string_view name) const {
-  for (const TweenCurveItem& item : anims)
-    if (item.animCurveName == name) return item.curve;
-  return std::nullopt;
+  return NamedCurves::Find(anims, name);
 }
