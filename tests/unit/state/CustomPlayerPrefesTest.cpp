@@ -240,6 +240,16 @@ TEST_F(CustomPlayerPrefesTest, JsonThatIsNotTheTypeReadsAsTheDefault) {
   }
   SetPlain("List", "{\"name\":\"Max\",\"level\":\"twelve\",\"rate\":1}");
   EXPECT_EQ(store.ReadyToGetValue("List", TrainerRecord{"d", 1, 2}), (TrainerRecord{"d", 1, 2}));
+
+  // Numbers an integer list cannot hold (found by fuzzing: a float of 3e46 was cast blindly).
+  for (const char* text : {"[3.1679e46]", "[1.5]", "[2147483648]", "[-2147483649]", "[true]"}) {
+    SetPlain("List", text);
+    EXPECT_EQ(store.ReadyToGetValue("List", std::vector<int32_t>{7}), std::vector<int32_t>{7}) << text;
+  }
+  SetPlain("List", "[9223372036854775808]");
+  EXPECT_EQ(store.ReadyToGetValue("List", std::vector<int64_t>{7}), std::vector<int64_t>{7});
+  SetPlain("List", "[-2147483648, 2147483647]");
+  EXPECT_EQ(store.ReadyToGetValue("List", std::vector<int32_t>{7}), (std::vector<int32_t>{-2147483648, 2147483647}));
 }
 
 TEST_F(CustomPlayerPrefesTest, AValueThatDoesNotOpenReachesTheCallerWhateverItsType) {
