@@ -6,22 +6,9 @@
 #include <string>
 
 #include "config/LanguageHelper.h"
+#include "support/ScopedEnv.h"
 
 namespace {
-
-// Sets an environment variable (or clears it, for null) for the test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class LanguageHelperTest : public ::testing::Test {
  protected:
@@ -50,24 +37,24 @@ TEST_F(LanguageHelperTest, LocalesGiveTheirLanguagesCode) {
 }
 
 TEST_F(LanguageHelperTest, LcAllWinsOverLangUnlessItNamesNoLanguage) {
-  ScopedEnv lang("LANG", "ja_JP.UTF-8");
+  testsupport::ScopedEnv lang("LANG", "ja_JP.UTF-8");
   {
-    ScopedEnv all("LC_ALL", "fr_FR.UTF-8");
+    testsupport::ScopedEnv all("LC_ALL", "fr_FR.UTF-8");
     EXPECT_EQ(LanguageHelper::SystemLanguage(), "French");
     EXPECT_EQ(LanguageHelper::Get2LetterISOCodeFromSystemLanguage(), "FR");
   }
   for (const char* unset : {static_cast<const char*>(nullptr), "", "C"}) {
-    ScopedEnv all("LC_ALL", unset);
+    testsupport::ScopedEnv all("LC_ALL", unset);
     EXPECT_EQ(LanguageHelper::SystemLanguage(), "Japanese");
   }
-  ScopedEnv all("LC_ALL", nullptr);
-  ScopedEnv none("LANG", nullptr);
+  testsupport::ScopedEnv all("LC_ALL", nullptr);
+  testsupport::ScopedEnv none("LANG", nullptr);
   EXPECT_EQ(LanguageHelper::SystemLanguage(), "Unknown");
   EXPECT_EQ(LanguageHelper::Get2LetterISOCodeFromSystemLanguage(), "EN");
 }
 
 TEST_F(LanguageHelperTest, ASettingOverridesTheLocaleAsANameOrALocale) {
-  ScopedEnv all("LC_ALL", "fr_FR.UTF-8");
+  testsupport::ScopedEnv all("LC_ALL", "fr_FR.UTF-8");
   LanguageHelper::SetSystemLanguageSetting("German");
   EXPECT_EQ(LanguageHelper::SystemLanguage(), "German");
   LanguageHelper::SetSystemLanguageSetting("zh_CN");

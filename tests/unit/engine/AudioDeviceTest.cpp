@@ -10,25 +10,12 @@
 #include "platform/engine/AudioDevice.h"
 #include "platform/engine/Log.h"
 #include "unit/engine/AudioTestClips.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
 using engine::AudioDevice;
 using engine::AudioOutput;
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class AudioDeviceTest : public ::testing::Test {
  protected:
@@ -37,7 +24,7 @@ class AudioDeviceTest : public ::testing::Test {
 };
 
 TEST_F(AudioDeviceTest, WithoutASoundDeviceTheMixerRunsSilentInstead) {
-  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-sound-driver");
+  testsupport::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-sound-driver");
   AudioDevice::SetOutput(AudioOutput::Auto);
   engine::LogCapture log;
   auto device = AudioDevice::Acquire();

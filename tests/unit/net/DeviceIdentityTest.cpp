@@ -13,22 +13,9 @@
 #include "platform/gui/Root.h"
 #include "platform/sdk/NativeHelper.h"
 #include "support/EngineFixture.h"
+#include "support/ScopedEnv.h"
 
 namespace {
-
-// Sets (or, with null, removes) an environment variable and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 testsupport::EngineHarness Device(engine::RuntimePlatform platform, int width = 1080, int height = 1920) {
   engine::EngineSettings settings;
@@ -62,7 +49,7 @@ TEST_F(DeviceIdentityTest, TheCountryIsTheSettingInUpperCaseElseTheLocalesAsItCo
       {"", nullptr, nullptr, ""},
   };
   for (const Case& c : cases) {
-    ScopedEnv lcAll("LC_ALL", c.lcAll), lang("LANG", c.lang);
+    testsupport::ScopedEnv lcAll("LC_ALL", c.lcAll), lang("LANG", c.lang);
     sdk::NativeHelper::SetCountrySetting(c.setting);
     EXPECT_EQ(AndroidToolHelper::getCountry(), c.expected) << c.setting << " / " << (c.lang ? c.lang : "-");
   }
@@ -70,7 +57,7 @@ TEST_F(DeviceIdentityTest, TheCountryIsTheSettingInUpperCaseElseTheLocalesAsItCo
 
 TEST_F(DeviceIdentityTest, OffAndroidTheHelperAnswersNothing) {
   testsupport::EngineHarness editor = Device(engine::RuntimePlatform::Editor);
-  ScopedEnv tz("TZ", "IST-5:30");
+  testsupport::ScopedEnv tz("TZ", "IST-5:30");
   sdk::NativeHelper::SetCountrySetting("us");
   EXPECT_TRUE(PlatformUtils::IsEditorPlatform());
   EXPECT_FALSE(PlatformUtils::IsAndoridPlatform());

@@ -10,33 +10,14 @@
 #include "net/LoginRequestInput.h"
 #include "state/CommonDataHandler.h"
 #include "support/GameFixture.h"
+#include "support/ScopedEnv.h"
 
 namespace {
-
-// Sets TZ for the test and puts the old value back.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (old_)
-      setenv("TZ", old_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 class LoginRequestInputTest : public testsupport::GameTest {};
 
 TEST_F(LoginRequestInputTest, AFreshInstallationSendsItsDeviceProfile) {
-  ScopedTimeZone zone("NST3:30");  // UTC-3:30
+  testsupport::ScopedTimeZone zone("NST3:30");  // UTC-3:30
   nlohmann::json body = nlohmann::json::parse(LoginRequestInput().ToJson());
   EXPECT_EQ(body.size(), 18u);
   for (const char* member :

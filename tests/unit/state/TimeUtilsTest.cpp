@@ -11,6 +11,7 @@
 
 #include "state/ServerTime.h"
 #include "state/TimeUtils.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -74,28 +75,8 @@ TEST(TimeUtilsTest, WithoutAnEngineTheSecondsAreTheMachinesUtcSeconds) {
   EXPECT_LE(now, after);
 }
 
-// Pins the process time zone to a fixed offset for one test.
-class FixedTimeZone {
- public:
-  explicit FixedTimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) previous_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~FixedTimeZone() {
-    if (previous_)
-      setenv("TZ", previous_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> previous_;
-};
-
 TEST(TimeUtilsTest, TheMillisecondsAreLocalWallClockTime) {
-  FixedTimeZone tokyo("JST-9");  // POSIX sign: nine hours east of UTC
+  testsupport::ScopedTimeZone tokyo("JST-9");  // POSIX sign: nine hours east of UTC
   constexpr int64_t Offset = 9 * 3600 * 1000;
   int64_t before = SystemMilliseconds();
   int64_t local = TimeUtils::GetCurrentUTCMilliSeconds();

@@ -11,6 +11,7 @@
 #include "state/CommonDataHandler.h"
 #include "state/UserBasicInfo.h"
 #include "support/GameFixture.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -32,8 +33,6 @@ TEST_F(UserBasicInfoTest, TheAndroidIdIsTheSdksDeviceIdStoredOnFirstUse) {
 }
 
 TEST_F(UserBasicInfoTest, TheTimeZoneIsTheStandardOffsetsWholeHours) {
-  std::optional<std::string> old;
-  if (const char* tz = std::getenv("TZ")) old = tz;
   struct Case {
     const char* zone;
     int hours;
@@ -43,11 +42,9 @@ TEST_F(UserBasicInfoTest, TheTimeZoneIsTheStandardOffsetsWholeHours) {
                         {"NST3:30", -3}, {"EST5EDT,M3.2.0,M11.1.0", -5},
                         {"NPT-5:45", 5}, {"LHST-10:30LHDT-11,M10.1.0,M4.1.0", 10}};
   for (const Case& c : cases) {
-    setenv("TZ", c.zone, 1);
+    testsupport::ScopedTimeZone zone(c.zone);
     EXPECT_EQ(info().GetTimeZone(), c.hours) << c.zone;
   }
-  old ? setenv("TZ", old->c_str(), 1) : unsetenv("TZ");
-  tzset();
 }
 
 TEST_F(UserBasicInfoTest, AccountFieldsAreThePlayerData) {
