@@ -1,5 +1,7 @@
 #include "core/GameTimeManager.h"
 
+#include "ads/PlayVideoUtils.h"
+#include "ads/WatchVideoManager.h"
 #include "core/TrainerManager.h"
 #include "platform/engine/Time.h"
 #include "state/CommonDataHandler.h"
@@ -14,6 +16,8 @@ void GameTimeManager::UpdateTime() {
 
 void GameTimeManager::Tick() {
   CommonDataHandler::Instance().SetUsingTime(CommonDataHandler::Instance().UsingTime() + 1);
+  PlayVideoUtils::Instance().UpdateVideoStatus();
   lastFreshTimeForSecond = engine::Time::time();
   TrainerManager::Instance().Tick();
+  WatchVideoManager::Instance().Tick();
 }

@@ -28,6 +28,9 @@ void EffectPoolManager::HideCoinEffect() {
   coinBtnPool.RecycleGo(oldest, true);
 }
 
+// Placeholder until the fly-in view lands: nothing is shown.
+void EffectPoolManager::ShowCurrencyAnimEffect(engine::GameObject* /*parent*/, const CurrencyAnimModel& /*model*/) {}
+
 void EffectPoolManager::HideCurrencyAnimEffect() {
   if (diamondAnimQueue.empty()) return;
   engine::GameObject* oldest = diamondAnimQueue.front().Get();

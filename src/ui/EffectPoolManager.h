@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/engine/GameObject.h"
+#include "ui/CurrencyAnimModel.h"
 #include "ui/PoolTemplate.h"
 #include "ui/Singleton.h"
 
@@ -20,6 +21,8 @@ class EffectPoolManager : public Singleton<EffectPoolManager> {
                       engine::Vec3 localRoteta);
   // Recycles the oldest burst on screen; nothing when none is.
   void HideCoinEffect();
+  // Spawns a fly-in under parent at (0, 0, 0) and starts its run with the model.
+  void ShowCurrencyAnimEffect(engine::GameObject* parent, const CurrencyAnimModel& currencyAnimMoodel);
   // Recycles the oldest fly-in on screen; nothing when none is.
   void HideCurrencyAnimEffect();
 

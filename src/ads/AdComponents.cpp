@@ -1,0 +1,5 @@
+#include "ads/AdComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterAdComponents() {}

@@ -1,0 +1,5 @@
+#include "core/MainScreenComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterMainScreenComponents() {}

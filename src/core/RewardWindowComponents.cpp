@@ -1,0 +1,5 @@
+#include "core/RewardWindowComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterRewardWindowComponents() {}

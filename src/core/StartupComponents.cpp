@@ -1,0 +1,5 @@
+#include "core/StartupComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterStartupComponents() {}

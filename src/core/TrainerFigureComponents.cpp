@@ -1,0 +1,5 @@
+#include "core/TrainerFigureComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterTrainerFigureComponents() {}

@@ -1,0 +1,5 @@
+#include "ui/CurrencyEffectComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterCurrencyEffectComponents() {}

@@ -1,0 +1,5 @@
+#include "ui/DialogComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterDialogComponents() {}
