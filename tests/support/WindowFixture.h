@@ -69,7 +69,10 @@ class WindowTest : public GameTest {
     engine::GameObject* window = FindWindowObject(id);
     return window ? UICenterMasterManager::FindDeepChild(*window, name) : nullptr;
   }
+  // The simulated phone's screen. Windows adapt to it when they are shown, so set it first.
+  void SetScreen(int width, int height) { engine().App().screen = {width, height, 60}; }
   // Draws the current frame at width × height pixels and saves it; false when that failed.
+  // For another size than the screen's, SetScreen to it before showing the windows.
   bool Shoot(const std::filesystem::path& file, int width = 1080, int height = 1920) {
     auto window = render::Window::Open({.width = width, .height = height, .headless = true});
     if (!window) return false;

@@ -14,8 +14,9 @@ namespace render {
 namespace {
 
 // The default asks for Japanese coverage: the game ships Japanese texts, and the usual
-// Japanese faces carry Latin as well.
-constexpr const char* kDefaultPattern = "sans-serif:lang=ja";
+// Japanese faces carry Latin as well. The proportional face of the installed family comes
+// first; plain sans-serif often resolves to its fixed-width sibling, which reads badly.
+constexpr const char* kDefaultPattern = "IPAPGothic,sans-serif:lang=ja";
 
 std::filesystem::path FontconfigMatch(const std::string& pattern) {
   if (!FcInit()) return {};
