@@ -6,6 +6,8 @@
 #include <iostream>
 #include <map>
 
+#include "platform/sdk/AdNetworkSettings.h"
+
 namespace {
 
 // "540x960" → width, height.
@@ -57,6 +59,30 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
                       std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (!digits || std::stoi(port) < 1 || std::stoi(port) > 65535) return "the port of '" + text + "' is not 1 to 65535";
         return {};
+      });
+
+  app.add_option("--country", options.country, "Country of the simulated device, a two-letter code (default: the locale's)")
+      ->option_text("CC")
+      ->check([](const std::string& text) -> std::string {
+        bool letters = text.size() == 2 && std::all_of(text.begin(), text.end(), [](char c) {
+                         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                       });
+        return letters ? std::string() : "expected a two-letter country code, got '" + text + "'";
+      });
+  app.add_option("--language", options.language,
+                 "System language of the simulated device, a name or a locale: French, ja_JP (default: the locale's)")
+      ->option_text("NAME")
+      ->check([](const std::string& text) -> std::string {
+        return text.empty() ? "expected a language name or a locale, got an empty text" : std::string();
+      });
+
+  app.add_option("--ads", options.ads,
+                 "Ad network of the simulated device: normal (as configured), instant (every ad at once), none "
+                 "(never fills) or failing (shows fail)")
+      ->option_text("MODE")
+      ->check([](const std::string& text) -> std::string {
+        return sdk::ParseAdNetworkMode(text) ? std::string()
+                                             : "expected normal, instant, none or failing, got '" + text + "'";
       });
 
   try {

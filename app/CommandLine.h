@@ -22,6 +22,9 @@ struct GameOptions {
   bool gallery = false;              // the toolkit's showcase scene instead of the game
   bool dumpSave = false;             // print the decoded player data as JSON and exit
   std::optional<std::string> server;  // "host:port" of the game server, instead of the configured ones
+  std::optional<std::string> country;   // the simulated device's country code ("FR"), instead of the locale's
+  std::optional<std::string> ads;       // the simulated ad network's mode: normal, instant, none or failing
+  std::optional<std::string> language;  // the simulated device's system language ("French", "ja_JP"), instead of the locale's
 };
 
 // What the command line asks for: run the game with options, or exit with a status

@@ -9,6 +9,7 @@
 #include "Script.h"
 #include "ScriptRunner.h"
 #include "config/CommonConfigLoader.h"
+#include "config/LanguageHelper.h"
 #include "config/NetworkConfigLoader.h"
 #include "core/GameScenes.h"
 #include "platform/engine/AudioDevice.h"
@@ -18,6 +19,9 @@
 #include "platform/gui/Pointer.h"
 #include "platform/gui/Root.h"
 #include "platform/render/Window.h"
+#include "platform/sdk/AdMediation.h"
+#include "platform/sdk/AdNetworkSettings.h"
+#include "platform/sdk/NativeHelper.h"
 #include "state/SaveDump.h"
 
 namespace {
@@ -72,6 +76,15 @@ int GameRunner::Run() {
   if (error) return Fail("cannot create the data folder " + settings.app.dataPath.string() + ": " + error.message());
 
   if (options_.dumpSave) return DumpSave(std::move(settings));
+
+  // The simulated device: what the phone would tell about its country and system language.
+  if (options_.country) sdk::NativeHelper::SetCountrySetting(*options_.country);
+  if (options_.ads) sdk::AdMediation::SetModeOverride(sdk::ParseAdNetworkMode(*options_.ads));
+  if (options_.language) {
+    LanguageHelper::SetSystemLanguageSetting(*options_.language);
+    if (LanguageHelper::SystemLanguage() == "Unknown")
+      engine::Log::Warning("--language ", *options_.language, " names no language we know; the device counts as Unknown");
+  }
 
   // Every line is checked before the first frame, so a typo fails at once.
   std::optional<Script> script;

@@ -1,5 +1,6 @@
 #include "ads/AdComponents.h"
 
+#include "ads/AdsLoadingView.h"
 #include "platform/engine/ComponentRegistry.h"
 
-void RegisterAdComponents() {}
+void RegisterAdComponents() { engine::ComponentRegistry::Register<AdsLoadingView>("AdsLoadingView"); }

@@ -1,5 +1,6 @@
 // AdManager: owns one controller per ad format (rewarded video, interstitial, banner) and keeps
-// an ad of each loaded through the ad-mediation SDK.
+// an ad of each loaded through the ad-mediation SDK. Its end ends the SDK's session, so a fresh
+// manager (a test's) starts from a clean network. Main thread.
 #pragma once
 
 #include <memory>
@@ -13,7 +14,10 @@
 
 class AdManager : public Singleton<AdManager> {
  public:
-  // Init with the built-in application id, key and placement ids; once per start.
+  ~AdManager() override;
+
+  // Init with the built-in application id, key and placement ids (the common record); once per
+  // start. Without them in the build no ad is set up (logged).
   void DefalutInit();
   void Init(const std::string& app_id, const std::string& app_key, const std::string& video_id,
             const std::string& interstital_id, const std::string& banner_id);

@@ -1,7 +1,11 @@
 // WatchVideoManager: the bookkeeping behind every video reward of the main screen: when each
 // reward icon comes up (once a second, from the game clock's tick), what a watched video or a
 // diamond payment grants, and the two timed boosts (automatic tapping, free trainer upgrades).
-// Nothing here is persisted; every start of the game begins with no boost and no icon.
+// Boosts and icons are not persisted: every start of the game begins with no boost and no icon
+// (only the interstitial counters are player data).
+// The per-type amounts, prices and intervals are read once, at creation; the interstitial
+// switches and thresholds are read from the shared base configuration at each use, because the
+// login's remote settings overwrite them there. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +43,8 @@ class WatchVideoManager : public Singleton<WatchVideoManager> {
   void ResetTime(RewardType type);
   // Seconds an icon stays up (ad_show_time).
   int AdShowTime();
+  // The icon (or, for FREECOIN and STRENGTHLEVLUP, the main screen's offer) is up.
+  bool IsIconShow(RewardType type) const { return adIconShowTimeDic.contains(type); }
 
   // --- grants
   void HandleReward(bool isWatchVideo);
@@ -49,7 +55,22 @@ class WatchVideoManager : public Singleton<WatchVideoManager> {
 
   // The analytics event name of a reward type ("Auto_Click", ...); empty for the others.
   static std::string RewardTypeToEventKey(RewardType type);
+
+  // --- interstitials at window closings
+  // Whether the place's switch (and the master switch) allows an interstitial at all.
   bool IsCanPlayInterstitialAd(InterstitialPlace type) const;
+  // The counting rule of each closing, for the window that closes to call. Each returns true
+  // when it asked for an interstitial (shown only if one is ready).
+  // Quiz window closed: every interstitial_ad_milestone_interval-th allowed closing.
+  bool AnswerViewCloseInterstitial();
+  // Milestone reward claimed: every claim, when allowed.
+  bool MilestoneClaimInterstitial();
+  // Watch-video window closed: at least interstitial_ad_show_time allowed closings, and at
+  // least interstitial_ad_interval_time seconds since the last one shown here.
+  bool RewardViewCloseInterstitial();
+  // Shop closed: every interstitial_ad_shop_show_time-th allowed closing without a collected
+  // reward (HavePayAction); clearing HavePayAction stays with the shop.
+  bool ShopViewCloseInterstitial();
 
   RewardType CurrentRewardType() const { return currentRewardType; }
   void SetCurrentRewardType(RewardType type) { currentRewardType = type; }
@@ -62,6 +83,16 @@ class WatchVideoManager : public Singleton<WatchVideoManager> {
  private:
   friend class Singleton<WatchVideoManager>;
   WatchVideoManager();
+
+  // The tick counter at which the type's icon or boost last ended; null for types without one.
+  int* LastEndTime(RewardType type);
+  int ElapsedSinceEnd(RewardType type);
+  int IntervalTime(RewardType type) const;
+  static int Lookup(const std::map<RewardType, int>& table, RewardType type);
+  // One second off a boost; it ends when the remaining time drops below `endBelow`.
+  void CountDown(RewardType type, int endBelow);
+  void ShowFreeCoinOffer();
+  void ShowFreeUpgradeOffer();
 
   RewardType currentRewardType = RewardType::None;
   int32_t adShowTime = 0;
@@ -77,5 +108,6 @@ class WatchVideoManager : public Singleton<WatchVideoManager> {
   int freeUpgradeIconLastShowTime = 0;
   bool isFristShowMaxStrengthAdIcon = false;
   bool isFristShowFreeCoinAdIcon = false;
+  // A copy of the row at creation: the amounts, prices and intervals of this run.
   BaseConfigCSVAutoModel baseConfig;
 };

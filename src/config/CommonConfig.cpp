@@ -40,6 +40,26 @@ std::map<std::string, std::string, std::less<>> Tokens(const Json& record, const
   return tokens;
 }
 
+bool IsLowerHex(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// An ad id: a letter, then `hexDigits` lowercase hex digits (the key is hex digits only).
+std::string AdId(const Json& record, const char* name, size_t hexDigits, bool leadingLetter = true) {
+  std::string text = Text(record, name, /*required=*/false);
+  if (text.empty()) return text;
+  std::string_view digits = text;
+  if (leadingLetter) {
+    char first = text.front();
+    if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z'))) Reject(name, "does not begin with a letter");
+    digits.remove_prefix(1);
+  }
+  if (digits.size() != hexDigits || !IsLowerHex(digits))
+    Reject(name, "is not " + std::string(leadingLetter ? "a letter and " : "") + std::to_string(hexDigits) +
+                     " lowercase hex digits");
+  return text;
+}
+
 bool IsBase64Letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
@@ -55,6 +75,11 @@ CommonConfig CommonConfig::FromJson(std::string_view json) {
   config.AnalyticsChannel = Text(record, "AnalyticsChannel", /*required=*/false);
   config.AttributionAndroidTokens = Tokens(record, "AttributionAndroidTokens");
   config.AttributionIOSTokens = Tokens(record, "AttributionIOSTokens");
+  config.AdAppId = AdId(record, "AdAppId", 13);
+  config.AdAppKey = AdId(record, "AdAppKey", 32, /*leadingLetter=*/false);
+  config.AdVideoPlacementId = AdId(record, "AdVideoPlacementId", 13);
+  config.AdInterstitialPlacementId = AdId(record, "AdInterstitialPlacementId", 13);
+  config.AdBannerPlacementId = AdId(record, "AdBannerPlacementId", 13);
   // Checked here so that a bad edit shows at start, not as every stored value failing to open.
   config.sKEY = Text(record, "sKEY");
   if (config.sKEY.size() != 32 ||

@@ -1,5 +1,5 @@
 // CommonConfig: the build's common record (resource "Config/CommonConfig"): the analytics SDK's
-// application keys, the attribution SDK's tokens, and the preference store's cipher key and IV. The same for every installation
+// application keys, the attribution SDK's tokens, the ad mediation's credentials and placements, and the preference store's cipher key and IV. The same for every installation
 // of a build: changing sKEY or sIV makes every stored value unreadable.
 #pragma once
 
@@ -23,6 +23,14 @@ struct CommonConfig {
   // platform; optional in the file (a build without them sends no attribution events).
   std::map<std::string, std::string, std::less<>> AttributionAndroidTokens;
   std::map<std::string, std::string, std::less<>> AttributionIOSTokens;
+  // The ad mediation's application id (a letter and 13 lowercase hex digits) and key (32 lowercase
+  // hex digits), and the placement ids (each a letter and 13 lowercase hex digits) of the three ad
+  // formats; optional in the file (a build without them shows no ads).
+  std::string AdAppId;
+  std::string AdAppKey;
+  std::string AdVideoPlacementId;
+  std::string AdInterstitialPlacementId;
+  std::string AdBannerPlacementId;
   // 32 printable ASCII characters: their bytes are the AES-256 key of stored values.
   std::string sKEY;
   // 24 characters of standard Base64 that decode to the 16-byte IV of stored values.

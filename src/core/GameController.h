@@ -1,6 +1,8 @@
 // GameController: the entry component of the first scene. The first one to wake creates the
-// process-wide objects (the "GameController" container and the GameManager under it); any
-// later one (the scene loaded again) removes its own object and does nothing else.
+// process-wide objects under the "GameController" container, in the start-up's order: the
+// main-thread dispatcher, the GameManager (whose creation runs the game's first steps at once),
+// the attribution start with the advertising-id query, and the sound manager. Any later one
+// (the scene loaded again) removes its own object and does nothing else. Main thread.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -15,5 +17,10 @@ class GameController : public engine::Component {
   void Awake() override;
 
  private:
+  // A named child of the container that survives scene loads and is hidden from the hierarchy.
+  engine::GameObject* ProcessObject(const char* name);
+  void CreateMainThreadDispatcher();
   void CreateGameManager();
+  void StartAttribution();
+  void CreateSoundManager();
 };

@@ -1,5 +1,10 @@
 #include "core/StartupComponents.h"
 
+#include "core/LoadingView.h"
+#include "core/RolesSelectView.h"
 #include "platform/engine/ComponentRegistry.h"
 
-void RegisterStartupComponents() {}
+void RegisterStartupComponents() {
+  engine::ComponentRegistry::Register<LoadingView>("LoadingView");
+  engine::ComponentRegistry::Register<RolesSelectView>("RolesSelectView");
+}

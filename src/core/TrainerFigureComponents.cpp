@@ -1,5 +1,6 @@
 #include "core/TrainerFigureComponents.h"
 
+#include "core/TrainerAnimation.h"
 #include "platform/engine/ComponentRegistry.h"
 
-void RegisterTrainerFigureComponents() {}
+void RegisterTrainerFigureComponents() { engine::ComponentRegistry::Register<TrainerAnimation>("TrainerAnimation"); }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ads/WatchVideoManager.h"
 #include "analytics/EventStatsHelper.h"
 #include "analytics/EventStatsName.h"
 #include "config/AutoCsvReaderManager.h"
@@ -134,8 +135,9 @@ BigNumber TrainerManager::NextTrainerLevelAddStrengthSpeed() const {
 // --- upgrades
 
 void TrainerManager::UpgradeTrainerLevel() {
-  // The free-upgrade video buff skips this spend; that test arrives with the buffs.
-  GameDataManager::Instance().GoodsChange(ItemType::Strength, trainerSaveData.UpgradeTrainerLevelCost, false);
+  // While the free-upgrade video buff runs, level-ups cost no strength (the price still grows).
+  if (!WatchVideoManager::Instance().BuffIsActive(RewardType::STRENGTHLEVLUP))
+    GameDataManager::Instance().GoodsChange(ItemType::Strength, trainerSaveData.UpgradeTrainerLevelCost, false);
   trainerSaveData.TrainerLevel += 1;
   trainerSaveData.CoinAddSpeed.Multiply(baseConfig.coin_add_upgrade_multi);
   trainerSaveData.UpgradeTrainerLevelCost.Multiply(baseConfig.coin_add_cost_multi);

@@ -1,5 +1,7 @@
 #include "ui/EffectPoolManager.h"
 
+#include "platform/engine/Log.h"
+#include "ui/CurrencyAnimView.h"
 #include "ui/ResourceConst.h"
 #include "ui/ResourcePool.h"
 
@@ -28,8 +30,18 @@ void EffectPoolManager::HideCoinEffect() {
   coinBtnPool.RecycleGo(oldest, true);
 }
 
-// Placeholder until the fly-in view lands: nothing is shown.
-void EffectPoolManager::ShowCurrencyAnimEffect(engine::GameObject* /*parent*/, const CurrencyAnimModel& /*model*/) {}
+void EffectPoolManager::ShowCurrencyAnimEffect(engine::GameObject* parent,
+                                               const CurrencyAnimModel& currencyAnimMoodel) {
+  engine::GameObject* copy = currencyAnimPool.SpwanGo({0, 0, 0}, parent);
+  if (!copy) return;
+  copy->SetActive(true);
+  if (auto* view = copy->GetComponent<CurrencyAnimView>()) {
+    view->ShowWindow(currencyAnimMoodel);
+  } else {
+    engine::Log::Error(ResourceConst::CURRENCY_EFFECT, " has no CurrencyAnimView");
+  }
+  diamondAnimQueue.emplace_back(copy);
+}
 
 void EffectPoolManager::HideCurrencyAnimEffect() {
   if (diamondAnimQueue.empty()) return;

@@ -29,6 +29,7 @@ class EffectPoolManager : public Singleton<EffectPoolManager> {
   PoolTemplate& CoinBtnPool() { return coinBtnPool; }
   PoolTemplate& CurrencyAnimPool() { return currencyAnimPool; }
   const std::deque<engine::Handle<engine::GameObject>>& CoinBtnEffectQueue() const { return coinBtnEffectQueue; }
+  const std::deque<engine::Handle<engine::GameObject>>& DiamondAnimQueue() const { return diamondAnimQueue; }
 
  private:
   friend class Singleton<EffectPoolManager>;

@@ -403,10 +403,15 @@ def icons():
 
 # ---------------------------------------------------------------- particles
 def particles():
-    svg("Glow", 128, 128, f"""
-  <defs>{rgrad("glow", [(0, WHITE, 1), (0.25, "#FFF8C8", 0.85), (0.6, "#FFE680", 0.3), (1, "#FFE680", 0)])}</defs>
-  <circle cx="64" cy="64" r="64" fill="url(#glow)"/>""", None,
-        "A soft warm-white light; tint it with the widget colour.")
+    # Stacked translucent discs rather than a radial gradient: the rasteriser drops gradient
+    # stops with opacity, and flat fills it draws reliably.
+    rings = []
+    for i in range(14):
+        colour = "#FFE680" if i < 7 else ("#FFF8C8" if i < 11 else WHITE)
+        rings.append('<circle cx="64" cy="64" r="%.1f" fill="%s" fill-opacity="%s"/>'
+                     % (64 * (1 - i / 14), colour, "0.09" if i < 11 else "0.16"))
+    svg("Glow", 128, 128, "\n".join("  " + r for r in rings), None,
+        "A soft warm-white light, built from stacked translucent discs; tint it with the widget colour.")
     svg("Sparkle", 64, 64, f"""
   {star(32, 32, 31, 6, "#FFF6B0", points=4, rot=-90)}
   {star(32, 32, 20, 4, WHITE, points=4, rot=-90)}

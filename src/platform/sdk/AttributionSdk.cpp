@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/FileSystem.h"
@@ -115,6 +116,9 @@ struct AttributionSdk::State {
   bool identityLoaded = false;
   std::string deviceId;
   std::string advertisingId;
+  // Events tracked before the start, sent by it in order: the first-launch event comes from
+  // the game's start-up before the SDK is started, and must not be lost.
+  std::vector<std::string> held;
 
   template <class... Parts>
   void Say(engine::LogLevel level, const Parts&... parts) const {
@@ -190,6 +194,7 @@ bool AttributionSdk::Start(AttributionConfig config) {
                 {"launchDeferredDeeplink", c.launchDeferredDeeplink},
                 {"deviceId", state.deviceId}});
   state.Say(engine::LogLevel::Info, "started (", EnvironmentText(c.environment), "), device id ", state.deviceId);
+  for (const std::string& token : std::exchange(state.held, {})) TrackEvent(token);
   PostToMainThread(
       "attribution changed",
       [weak = std::weak_ptr<State>(state_)] {
@@ -206,7 +211,8 @@ bool AttributionSdk::IsStarted() const { return state_->started; }
 void AttributionSdk::TrackEvent(std::string_view eventToken) {
   State& state = *state_;
   if (!state.started) {
-    state.Say(engine::LogLevel::Warning, "event \"", eventToken, "\" dropped: the SDK is not started");
+    state.Say(engine::LogLevel::Info, "event \"", eventToken, "\" held until the SDK starts");
+    state.held.emplace_back(eventToken);
     return;
   }
   bool valid = IsToken(eventToken, 6);

@@ -72,7 +72,7 @@ class AttributionSdk {
 
   // --- events
   // Records the event and answers through onEventSuccess; a malformed token is not recorded
-  // and answers through onEventFailure. Before Start the event is dropped (and logged).
+  // and answers through onEventFailure. Before Start the event is held, and Start sends it.
   void TrackEvent(std::string_view eventToken);
 
   // --- identity

@@ -1,9 +1,10 @@
 #include "platform/skeleton/SkeletonComponents.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
 namespace skeleton {
 
-void RegisterSkeletonComponents() {}
+void RegisterSkeletonComponents() { engine::ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation"); }
 
 }  // namespace skeleton

@@ -67,8 +67,9 @@ TEST(TextLayoutTest, LongTextWrapsAtSpacesAndLongWordsBreakInside) {
   for (const render::TextLine& line : layout.Lines()) EXPECT_LE(line.width, width + 1);
   EXPECT_FLOAT_EQ(layout.PrintedSize().y, 2 * layout.LinePitch());
 
-  TextLayout narrow = TextLayout::Build(Request("abcdefghij", static_cast<float>(fonts.TextWidth("", 40, "abcd"))));
-  EXPECT_EQ(Lines(narrow), (std::vector<std::string>{"abcd", "efgh", "ij"}));
+  // One repeated letter, so the break points do not depend on the face's letter widths.
+  TextLayout narrow = TextLayout::Build(Request("mmmmmmmmmm", static_cast<float>(fonts.TextWidth("", 40, "mmmm"))));
+  EXPECT_EQ(Lines(narrow), (std::vector<std::string>{"mmmm", "mmmm", "mm"}));
   EXPECT_EQ(Lines(TextLayout::Build(Request("one\ntwo", 0))), (std::vector<std::string>{"one", "two"}));
   EXPECT_TRUE(TextLayout::Build(Request("", 100)).Lines().empty());
 }

@@ -93,21 +93,20 @@ TEST_F(AttributionSdkTest, MalformedTokensAndSecondStartsAreRefused) {
 }
 
 TEST_F(AttributionSdkTest, EventsAreRecordedInOrderAndEachIsAnsweredOnALaterFrame) {
-  engine::LogCapture log;
   AttributionSdk attribution;
-  attribution.TrackEvent("open01");  // before the start: dropped
-  EXPECT_TRUE(log.Contains("open01", engine::LogLevel::Warning));
+  attribution.TrackEvent("first1");  // before the start: held, then sent first by the start
+  EXPECT_TRUE(Records().empty());
   attribution.Start(GameConfig());
   for (const char* token : {"open01", "vid010", "VID010", "vid01", "vid010"}) attribution.TrackEvent(token);
   EXPECT_TRUE(successes.empty());
   Run(0.2);
 
-  EXPECT_EQ(successes, (std::vector<std::string>{"open01", "vid010", "vid010"}));
+  EXPECT_EQ(successes, (std::vector<std::string>{"first1", "open01", "vid010", "vid010"}));
   EXPECT_EQ(failures, (std::vector<std::string>{"VID010", "vid01"}));
   std::vector<std::string> tracked;
   for (const auto& record : Records())
     if (record["call"] == "trackEvent") tracked.push_back(record["eventToken"]);
-  EXPECT_EQ(tracked, (std::vector<std::string>{"open01", "vid010", "vid010"}));
+  EXPECT_EQ(tracked, (std::vector<std::string>{"first1", "open01", "vid010", "vid010"}));
 }
 
 TEST_F(AttributionSdkTest, TheIdsAreKeptAcrossRunsAndDifferBetweenInstallations) {

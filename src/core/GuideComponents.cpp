@@ -1,0 +1,5 @@
+#include "core/GuideComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterGuideComponents() {}

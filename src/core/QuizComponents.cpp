@@ -1,0 +1,5 @@
+#include "core/QuizComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterQuizComponents() {}

@@ -1,0 +1,5 @@
+#include "core/ShopComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterShopComponents() {}

@@ -1,0 +1,75 @@
+// The main screen opened as the game opens it (offline offer skipped), on a trainer of a chosen
+// level, with the coin-burst pool ready; helpers to reach its widgets and set balances.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/BigNumber.h"
+#include "core/GameDataManager.h"
+#include "core/MainView.h"
+#include "core/TrainerManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/Sprite.h"
+#include "support/WindowFixture.h"
+#include "ui/BaseWindowContextData.h"
+#include "ui/EffectPoolManager.h"
+#include "ui/MessageManager.h"
+
+namespace mainviewtest {
+
+inline BigNumber Big(double number) { return BigNumber().SetNumber(number); }
+
+class MainViewTest : public testsupport::WindowTest {
+ protected:
+  // Levels the trainer up (strength or not) to `level`, then shows the main screen.
+  void Open(int level = 1) {
+    ReachLevel(level);
+    EffectPoolManager::Instance().Init();
+    auto context = std::make_shared<BaseWindowContextData>();
+    context->parameter[0] = true;  // skip the offline offer
+    Show(WindowID::MainView, context);
+    ASSERT_NE(View(), nullptr);
+  }
+  static void ReachLevel(int level) {
+    TrainerManager& trainer = TrainerManager::Instance();
+    while (trainer.TrainerSaveModel().TrainerLevel < level) trainer.UpgradeTrainerLevel();
+  }
+
+  MainView* View() { return Window<MainView>(WindowID::MainView); }
+  engine::GameObject& Obj(const std::string& name) {
+    engine::GameObject* found = Find(WindowID::MainView, name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  gui::Label& LabelOf(const std::string& name) { return *Obj(name).GetComponent<gui::Label>(); }
+  gui::Sprite& SpriteOf(const std::string& name) { return *Obj(name).GetComponent<gui::Sprite>(); }
+  float Fill(const std::string& name) { return SpriteOf(name).fillAmount(); }
+
+  // Records every send of the name from now on.
+  void Record(MessageName name) {
+    MessageManager::Instance().RegisterMessage(
+        name, MessageDelegate::FromCallable([this](const MessageBody& body) { sent.push_back(body); }));
+  }
+  std::vector<MessageBody> Sent(MessageName name) const {
+    std::vector<MessageBody> found;
+    for (const MessageBody& body : sent)
+      if (body.name == name) found.push_back(body);
+    return found;
+  }
+  static void Send(MessageName name, std::vector<MessageParam> param = {}) {
+    MessageManager::Instance().SendMessage(name, std::move(param));
+  }
+
+  GameDataManager& Goods() { return GameDataManager::Instance(); }
+  TrainerManager& Trainer() { return TrainerManager::Instance(); }
+  double Coins() { return Goods().CoinCount().CurrentDoubleNumber(); }
+  double StrengthNow() { return Goods().StrengthCount().CurrentDoubleNumber(); }
+  int Level() { return Trainer().TrainerSaveModel().TrainerLevel; }
+
+  std::vector<MessageBody> sent;
+};
+
+}  // namespace mainviewtest
