@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <thread>
 
 #include "ScriptPaths.h"
 #include "platform/engine/Clock.h"
@@ -12,6 +14,8 @@
 #include "platform/gui/BoxCollider.h"
 #include "platform/gui/Pointer.h"
 #include "platform/gui/Root.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpPump.h"
 #include "platform/render/Window.h"
 
 namespace {
@@ -21,6 +25,13 @@ std::string Quoted(std::string_view text) {
   std::string quoted(1, '"');
   quoted.append(text).push_back('"');
   return quoted;
+}
+
+// Requests of the game's HTTP client still waiting for their answers.
+bool RequestsInFlight() {
+  engine::GameObject* pump = engine::GameObject::Find("HttpPump");
+  http::HttpPump* component = pump ? pump->GetComponent<http::HttpPump>() : nullptr;
+  return component && component->Client() && component->Client()->InFlightCount() > 0;
 }
 
 std::string PixelText(engine::Vec2 pixel) {
@@ -98,7 +109,23 @@ void ScriptRunner::Wait(double seconds) {
     clock_.Advance(static_cast<double>(frames) * settings_.step);
     return;
   }
-  for (int64_t i = 0; i < frames && !engine_.IsQuitRequested(); ++i) RunFrame();
+  // Frames run as fast as they can, but a server answers in real time: while requests are in
+  // flight, the wait keeps real time from falling behind game time, so a script that waits
+  // three seconds gives the server three seconds to answer, as a phone would.
+  using Clock = std::chrono::steady_clock;
+  std::optional<Clock::time_point> waitingSince;
+  double gameSince = 0;
+  for (int64_t i = 0; i < frames && !engine_.IsQuitRequested(); ++i) {
+    RunFrame();
+    if (!RequestsInFlight()) {
+      waitingSince.reset();
+      continue;
+    }
+    if (!waitingSince) waitingSince = Clock::now(), gameSince = 0;
+    gameSince += settings_.step;
+    auto ahead = std::chrono::duration<double>(gameSince) - (Clock::now() - *waitingSince);
+    if (ahead.count() > 0) std::this_thread::sleep_for(ahead);
+  }
 }
 
 void ScriptRunner::RunFrame() {

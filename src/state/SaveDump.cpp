@@ -1,5 +1,6 @@
 #include "state/SaveDump.h"
 
+#include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,6 +17,13 @@ using Json = nlohmann::ordered_json;
 
 // Stored texts can hold anything; a dump shows bad UTF-8 replaced rather than failing.
 constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+
+// Tokens grant access to the player's account: a dump that ends up in a bug report shows only
+// their start and length, enough to tell two apart.
+std::string Masked(const std::string& token) {
+  if (token.empty()) return token;
+  return token.substr(0, std::min<size_t>(6, token.size() / 4)) + "… (" + std::to_string(token.size()) + " characters)";
+}
 
 // A value in the very JSON form the store writes, so the dump shows what is on disk.
 template <class T>
@@ -67,9 +75,9 @@ Json Read(CommonDataHandler& data, Datakey key) {
     case Datakey::HavePayAction: return data.HavePayAction();
     case Datakey::UserId: return data.UserId();
     case Datakey::RId: return data.RId();
-    case Datakey::SessinToken: return data.SessinToken();
+    case Datakey::SessinToken: return Masked(data.SessinToken());
     case Datakey::UserType: return data.UserType();
-    case Datakey::UserAccessToken: return data.UserAccessToken();
+    case Datakey::UserAccessToken: return Masked(data.UserAccessToken());
     case Datakey::UserName: return data.UserName();
     case Datakey::UserEmailString: return data.UserEmailString();
     case Datakey::UserAvatar: return data.UserAvatar();

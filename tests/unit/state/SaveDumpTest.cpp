@@ -68,6 +68,15 @@ TEST_F(SaveDumpTest, ValuesShowDecodedInTheirJsonForms) {
   EXPECT_EQ(dump["MonetezationAdsKibanaEvent"][0]["uid"], "");
 }
 
+TEST_F(SaveDumpTest, TokensShowOnlyTheirStartAndLength) {
+  const std::string token(64, 'f');
+  data().SetSessinToken(token);
+  Json dump = Dump();
+  EXPECT_EQ(dump["SessinToken"], "ffffff… (64 characters)");
+  EXPECT_EQ(dump.dump().find(token), std::string::npos);
+  EXPECT_EQ(dump["UserAccessToken"], "") << "an empty token stays empty";
+}
+
 TEST_F(SaveDumpTest, DamagedValuesShowAsErrorEntriesAndTheRestStillShows) {
   data().SetUsingTime(3600);
   data().SetUserId("100234");

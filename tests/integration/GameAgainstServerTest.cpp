@@ -1,0 +1,87 @@
+// The real game against the real trainer-server on loopback, both with their shipped settings,
+// as ./run.sh plays them: a first launch logs in (the game keeps the identity the server gave
+// it, and the server counts the active user), and a return from the background with the device
+// clock set ahead is caught by the server's time and met with the clock warning instead of an
+// offline reward.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "TrainerServerProcess.h"
+#include "support/EngineFixture.h"
+#include "support/RunGame.h"
+
+namespace {
+
+using testsupport::Outcome;
+using testsupport::RunGame;
+
+nlohmann::json ShippedServerSettings() {
+  std::ifstream in(std::filesystem::path(IT_ASSETS_DIR) / ".." / "server" / "config" / "trainer-server.json");
+  return nlohmann::json::parse(in);
+}
+
+class GameAgainstServerTest : public ::testing::Test {
+ protected:
+  GameAgainstServerTest() : server(ShippedServerSettings()) {}
+
+  Outcome Play(const std::string& script) {
+    const std::filesystem::path file = dir.path() / "script.txt";
+    std::ofstream(file) << script;
+    return RunGame("--headless --ads instant --server " + server.Domain() + " --data-dir " + Data() + " --script " +
+                   file.string());
+  }
+  std::string Data() const { return (dir.path() / "data").string(); }
+  std::string Query(const std::string& sql) const {
+    std::filesystem::path db = server.LogFile().parent_path() / "trainer.db";
+    std::string command = "sqlite3 -batch -noheader '" + db.string() + "' \"" + sql + "\"";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string out;
+    char buffer[512];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+
+  testsupport::TempDir dir;
+  testsupport::TrainerServerProcess server;
+};
+
+TEST_F(GameAgainstServerTest, AFirstLaunchLogsInAndTheServersClockCatchesADeviceClockSetAhead) {
+  ASSERT_NE(server.Port(), 0) << server.Log();
+  Outcome run = Play(
+      "wait 2.5\n"
+      "click RolesSelectView/_MaleFitnessGo\n"
+      "click RolesSelectView/_ConfirmBtnSprite\n"
+      "expect-window MainView\n"
+      "wait 3\n"
+      "focus lost\n"
+      "clock +7200\n"
+      "focus gained\n"
+      "wait 2\n"
+      "expect-no-window OfflineView\n"
+      "expect-window WarningView\n"
+      "click WarningView/_CloseBtn\n"
+      "expect-no-window WarningView\n"
+      "quit\n");
+  ASSERT_EQ(run.status, 0) << run.output << "\n--- server\n" << server.Log();
+
+  Outcome dump = RunGame("--data-dir " + Data() + " --dump-save");
+  ASSERT_EQ(dump.status, 0) << dump.output;
+  nlohmann::json save = nlohmann::json::parse(dump.output.substr(dump.output.find('{')));
+  const std::string uid = save["UserId"];
+  EXPECT_EQ(uid.size(), 32u) << dump.output;
+  EXPECT_FALSE(save["RId"].get<std::string>().empty());
+  EXPECT_EQ(Query("SELECT count(*) FROM users"), "1");
+  EXPECT_EQ(Query("SELECT DISTINCT uid FROM user_activities"), uid) << "the login and the return report the user";
+  EXPECT_GE(server.CountRequests("GET /qb_auth/timestamp"), 2) << "once at the start, once on the return";
+}
+
+}  // namespace
