@@ -3,7 +3,7 @@
 // of the sprite's material once per render, so the sweep advances with drawn frames, not time;
 // an optional scale tween pops the sprite with each sweep. The sprite gets its own copy of the
 // sweep material. Template settings: mUvStart, mUvSpeed, mUvXMax, rePlayInterval,
-// currentMaterial (a material path such as "Materials/FlowLight"), isOnlyPlayOnce, TweenScaleBtn.
+// currentMaterial (a material path such as "Material/FlowLight"), isOnlyPlayOnce, TweenScaleBtn.
 #pragma once
 
 #include <memory>

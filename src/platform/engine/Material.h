@@ -5,7 +5,7 @@
 // A material loaded by path is the asset itself, shared by everyone who loads it (a change
 // shows wherever it is used); copy it for an instance of your own. Main thread only.
 //
-// File form, assets/Materials/<Name>.json:
+// File form, a JSON file under the assets (the game keeps its materials in assets/Material/):
 //   {"shader": "Custom/Gray", "mainTexture": "Atlas/Common", "renderQueue": 3000,
 //    "floats": {"_IsOpenFlowLight": 0}, "vectors": {"_Area": [-540, -960, 540, 960]}}
 #pragma once

@@ -30,7 +30,7 @@ constexpr const char* kButton = R"({
     {"name": "Btn", "components": [
       {"type": "Sprite", "fields": {"atlas": "Common", "spriteName": "BtnGreen", "width": 300, "height": 120}},
       {"type": "ScaleTween", "fields": {"from": [0.9, 0.9, 1], "to": [1, 1, 1], "duration": 0.2}},
-      {"type": "FlowLight", "fields": {"currentMaterial": "Materials/FlowLight", "TweenScaleBtn": "Panel/Btn"}},
+      {"type": "FlowLight", "fields": {"currentMaterial": "Material/FlowLight", "TweenScaleBtn": "Panel/Btn"}},
       {"type": "FlowLightHelpTool"}
     ]}
   ]}]
@@ -123,7 +123,7 @@ TEST_F(FlowLightTest, HelpToolGivesTheSpriteRectangleAsSharesOfItsTexture) {
   EXPECT_FLOAT_EQ(m.GetFloat("_XOffset"), 0);
   EXPECT_FLOAT_EQ(m.GetFloat("_YOffset"), 0);
   // The sweep material is the button's own: the asset stays as loaded.
-  EXPECT_FLOAT_EQ(engine::Material::Load("Materials/FlowLight")->GetFloat(MaterialLook::kIsOpenFlowLight), 0);
+  EXPECT_FLOAT_EQ(engine::Material::Load("Material/FlowLight")->GetFloat(MaterialLook::kIsOpenFlowLight), 0);
 
   // In a packed texture the rectangle counts from the top, the y offset from the bottom.
   FlowLightHelpTool* tool = button->GetComponent<FlowLightHelpTool>();
