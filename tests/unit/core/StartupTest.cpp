@@ -3,8 +3,11 @@
 // with the offline offer allowed; and what a launch records about the installation.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "analytics/AttributionHelper.h"
 #include "core/GameTimeManager.h"
 #include "core/LoadingView.h"
 #include "core/OfflineManager.h"
@@ -39,6 +42,11 @@ TEST_F(StartupSequenceTest, AFreshInstallationGrantsItsBalancesAndChoosesACharac
   EXPECT_EQ(data().InstallVersion(), engine::Application::version());
   EXPECT_GT(data().Diamond(), 0) << "the starting diamonds";
   ASSERT_TRUE(Shown(WindowID::LoadingView));
+  // The first-launch attribution event is made before the SDK starts and must still be sent.
+  std::ifstream records(DataDir() / "attribution.jsonl");
+  std::string recordsText((std::istreambuf_iterator<char>(records)), std::istreambuf_iterator<char>());
+  EXPECT_NE(recordsText.find("\"eventToken\":\"" + std::string(AttributionHelper::OPEN_APP_1()) + "\""), std::string::npos)
+      << recordsText;
 
   Run(1.9);
   EXPECT_TRUE(Shown(WindowID::LoadingView));
