@@ -1,5 +1,6 @@
 #include "core/TrainerManager.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "config/AutoCsvReaderManager.h"
 #include "core/GameDataManager.h"
 #include "state/CommonDataHandler.h"
+#include "ui/BaseWindowContextData.h"
+#include "ui/GameUIUtils.h"
 #include "ui/MessageManager.h"
 
 namespace {
@@ -160,7 +163,10 @@ void TrainerManager::ReachMilestone() {
   auto& milestones = AutoCsvReaderManager::Instance().MilestoneConfigCSVAutoModelDic();
   const MilestoneConfigCSVAutoModel* next = milestones.TryGet(trainerSaveData.NextMilestoneId);
   if (next == nullptr || trainerSaveData.TrainerMuscle < next->mile_stone_level) return;
-  // The milestone's quiz window (AnswerView, given the milestone id) opens here.
+  // The milestone's quiz asks the question of the same id.
+  auto quiz = std::make_shared<BaseWindowContextData>();
+  quiz->parameter[0] = static_cast<int>(trainerSaveData.NextMilestoneId);
+  GameUIUtils::ShowWindow(WindowID::AnswerView, quiz);
   trainerSaveData.NextMilestoneId += 1;
 }
 
