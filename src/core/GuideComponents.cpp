@@ -1,5 +1,6 @@
 #include "core/GuideComponents.h"
 
+#include "core/GuideView.h"
 #include "platform/engine/ComponentRegistry.h"
 
-void RegisterGuideComponents() {}
+void RegisterGuideComponents() { engine::ComponentRegistry::Register<GuideView>("GuideView"); }

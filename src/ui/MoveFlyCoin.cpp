@@ -53,7 +53,7 @@ void MoveFlyCoin::OnComponentFixedUpdate() {
     return;
   }
   const engine::Vec3 direction{(wayPoint.x - before.x) / distance, (wayPoint.y - before.y) / distance, 0};
-  const engine::Vec3 step = direction * (MOVE_SPEED * engine::Time::deltaTime());
+  const engine::Vec3 step = direction * (MOVE_SPEED * WORLD_UNIT * engine::Time::deltaTime());
   coin.SetPosition(coin.position() + coin.worldRotation().Apply(step));
   // A step longer than the way left (a fast coin under a small-scaled parent) would swing
   // around the way point for ever; it stops on it instead.

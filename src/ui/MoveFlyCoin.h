@@ -16,8 +16,11 @@ class MoveFlyCoin : public ComponentBase {
   static constexpr float yOffset = 100;
   static constexpr int flyStep = 9;
   static constexpr int wayPointCount = 5;
-  // World units per second along the way.
+  // Speed along the way, in world units per second of the layout it was tuned on, whose UI
+  // root maps half the reference height (WORLD_UNIT UI units) to one world unit. Our root draws
+  // one UI unit per world unit, so the step is scaled by WORLD_UNIT: about 211 units a second.
   static constexpr float MOVE_SPEED = 0.22f;
+  static constexpr float WORLD_UNIT = 960;
   // A way point this close (local units) counts as reached.
   static constexpr float REACH_DISTANCE = 2;
 

@@ -13,10 +13,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Sprite.h"
+#include "state/CommonDataHandler.h"
 #include "support/WindowFixture.h"
 #include "ui/BaseWindowContextData.h"
 #include "ui/EffectPoolManager.h"
 #include "ui/MessageManager.h"
+#include "ui/ResourcesHelper.h"
 
 namespace mainviewtest {
 
@@ -24,7 +26,12 @@ inline BigNumber Big(double number) { return BigNumber().SetNumber(number); }
 
 class MainViewTest : public testsupport::WindowTest {
  protected:
-  // Levels the trainer up (strength or not) to `level`, then shows the main screen.
+  // The main screen on its own: the first-time guide counts as finished (its overlay would
+  // catch the clicks) unless a test sets another step.
+  MainViewTest() { CommonDataHandler::Instance().SetCurrentCompleteGuideIndex(ResourcesHelper::MaxGuideStep); }
+
+  // Levels the trainer up (strength or not) to `level`, then shows the main screen. A quiz that
+  // a milestone on the way opened is closed unanswered.
   void Open(int level = 1) {
     ReachLevel(level);
     EffectPoolManager::Instance().Init();
@@ -36,6 +43,7 @@ class MainViewTest : public testsupport::WindowTest {
   static void ReachLevel(int level) {
     TrainerManager& trainer = TrainerManager::Instance();
     while (trainer.TrainerSaveModel().TrainerLevel < level) trainer.UpgradeTrainerLevel();
+    if (GameUIUtils::HasShowWindow(WindowID::AnswerView)) GameUIUtils::CloseWindow(WindowID::AnswerView);
   }
 
   MainView* View() { return Window<MainView>(WindowID::MainView); }

@@ -163,12 +163,19 @@ TEST_F(MainViewTest, TheGuidedUpgradePressLevelsUpOnlyWithAFullBar) {
 TEST_F(MainViewTest, TopBarButtonsOpenTheShopAndTheSettings) {
   Open();
   Record(MessageName::OnWindowShow);
-  for (const char* name : {"_CoinBtn", "_DiamondBtn", "_ShopBtn", "_SettingBtn"}) EXPECT_TRUE(Click(Obj(name))) << name;
+  // The shop covers the main screen; each press is made with the shop closed again.
+  for (const char* name : {"_CoinBtn", "_DiamondBtn", "_ShopBtn"}) {
+    EXPECT_TRUE(Click(Obj(name))) << name;
+    EXPECT_TRUE(View()->EnterShop()) << name;
+    GameUIUtils::CloseWindow(WindowID::ShopView);
+    Step();
+    EXPECT_FALSE(View()->EnterShop()) << name;
+  }
+  EXPECT_TRUE(Click(Obj("_SettingBtn")));
   auto shown = Sent(MessageName::OnWindowShow);
   ASSERT_EQ(shown.size(), 4u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(shown[i].ParamAs<WindowID>(0), WindowID::ShopView);
   EXPECT_EQ(shown[3].ParamAs<WindowID>(0), WindowID::SettingView);
-  EXPECT_TRUE(View()->EnterShop());
 }
 
 TEST_F(MainViewTest, TheFreeUpgradeOfferSwapsTheButtonAndOpensTheVideoWindow) {

@@ -32,7 +32,9 @@ TEST_F(QuizTest, GetRandomDrawsFromTheScaledRangeAndDividesBackDown) {
     SCOPED_TRACE(testing::Message() << c.min << ", " << c.max << ", " << c.offSet);
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) seen.insert(RandomUtils::GetRandom(c.min, c.max, c.offSet));
-    for (int value : seen) EXPECT_TRUE(c.possible.contains(value)) << value;
+    for (int value : seen) {
+      EXPECT_TRUE(c.possible.contains(value)) << value;
+    }
     EXPECT_EQ(seen, c.possible) << "2000 draws reach every value";
   }
 }

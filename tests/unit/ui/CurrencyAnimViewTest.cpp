@@ -143,9 +143,9 @@ TEST_F(CurrencyAnimViewTest, OnATallerScreenTheTopBarTargetsRiseWithTheTopEdge) 
   EffectPoolManager::Instance().HideCurrencyAnimEffect();
   Step();
 
-  // The shop's target is not anchored; and a second run does not raise the targets again.
+  // The shop's header rides up with the top edge too; a second run does not raise the targets again.
   view = Fly(ItemType::Diamond, false);
-  EXPECT_FLOAT_EQ(view->ItemTargetPos()->localPosition().y, 690);
+  EXPECT_FLOAT_EQ(view->ItemTargetPos()->localPosition().y, 872 + 210);
   EXPECT_FLOAT_EQ(view->gameObject()->FindChild("DiamondTarget")->localPosition().y, 900 + 210);
 }
 

@@ -54,20 +54,21 @@ TEST_F(MoveFlyCoinTest, MovesAtAFixedWorldSpeedInPhysicsSteps) {
     float parentScale;
     float localPerSecond;
   };
-  for (Case c : {Case{1, 0.22f}, Case{0.01f, 22}}) {
+  // 0.22 world units of the tuned layout a second, 211.2 UI units; a scaled parent scales it.
+  for (Case c : {Case{1, 211.2f}, Case{2, 105.6f}}) {
     SCOPED_TRACE(c.parentScale);
     MoveFlyCoin* coin = Coin(c.parentScale);
     const Vec3 start = coin->gameObject()->localPosition();
     EXPECT_EQ(start, coin->LineWayPoints()[0]);
-    Run(1, 0.02);
+    Run(0.1, 0.02);  // not yet at the first way point
     const Vec3 now = coin->gameObject()->localPosition();
-    EXPECT_NEAR(std::hypot(now.x - start.x, now.y - start.y), c.localPerSecond, c.localPerSecond * 0.03);
+    EXPECT_NEAR(std::hypot(now.x - start.x, now.y - start.y), c.localPerSecond * 0.1f, c.localPerSecond * 0.003);
     EXPECT_EQ(coin->CurrentPointIndex(), 1);
   }
 }
 
 TEST_F(MoveFlyCoinTest, FliesTheWholeWayOutAndBackAndStartsAgainOnActivation) {
-  MoveFlyCoin* coin = Coin(0.001f);  // 220 local units per second: 4.4 a step, more than the reach distance
+  MoveFlyCoin* coin = Coin(0.01f);  // 21120 local units a second: a step passes a way point and stops on it
   GameObject* object = coin->gameObject();
   Run(10, 0.1);
   EXPECT_GT(coin->CurrentPointIndex(), 44);  // past the turning point
