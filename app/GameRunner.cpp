@@ -117,6 +117,8 @@ int GameRunner::Run() {
     std::cerr << "idle-trainer: " << e.what() << "; running without drawing\n";
   }
   bool interactive = window && !window->IsHeadless();
+  // The native helper copies to the desktop's clipboard through the window; headless, nowhere.
+  if (interactive) sdk::NativeHelper::SetClipboardHook([&window](std::string_view text) { window->SetClipboardText(text); });
 
   engine::Engine engine(std::move(settings));
   if (options_.server) NetworkConfigLoader::Instance().SetServerOverride(*options_.server);
@@ -144,6 +146,7 @@ int GameRunner::Run() {
     if (!window->SaveScreenshot(options_.screenshot)) status = 1;
   }
   engine.Quit();
+  sdk::NativeHelper::SetClipboardHook(nullptr);  // the window goes with this function
   return status;
 }
 

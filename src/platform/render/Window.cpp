@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/engine/Log.h"
+
 namespace render {
 
 struct Window::Native {
@@ -101,6 +103,12 @@ std::vector<WindowEvent> Window::PollEvents() {
 void Window::WaitForEvent(int timeoutMilliseconds) { SDL_WaitEventTimeout(nullptr, timeoutMilliseconds); }
 
 void Window::Present() { SDL_RenderPresent(native_->renderer); }
+
+bool Window::SetClipboardText(std::string_view text) {
+  if (SDL_SetClipboardText(std::string(text).c_str()) == 0) return true;
+  engine::Log::Warning("the clipboard refused the text: ", SDL_GetError());
+  return false;
+}
 
 bool Window::SaveScreenshot(const std::filesystem::path& file) const { return canvas_->ReadPixels().SavePng(file); }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -60,6 +61,10 @@ class Window {
   void Present();
   // Writes what has been drawn since BeginFrame to a PNG file; false (logged) on failure.
   bool SaveScreenshot(const std::filesystem::path& file) const;
+  // --- the desktop's clipboard
+  // Replaces the clipboard's text; false (logged) when the desktop refuses it.
+  bool SetClipboardText(std::string_view text);
+
   // The name of the renderer in use ("opengl", "software", ...).
   std::string RendererName() const { return canvas_->RendererName(); }
 
