@@ -16,9 +16,14 @@ for arg in "${args[@]}"; do
     --help|--version|--dump-save) exec build/release/idle-trainer "${args[@]}" ;;
   esac
 done
+demo=""
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " ${args[*]} " != *" --headless "* ]]; then
   echo "run.sh: no display found, running headless" >&2
   args+=(--headless)
+  # Nobody can play without a display: unless told what to do, play the demo script.
+  if [[ " ${args[*]} " != *" --script "* && " ${args[*]} " != *" --gallery "* && " ${args[*]} " != *" --run-seconds "* ]]; then
+    demo=1
+  fi
 fi
 
 # The server keeps its data beside the player's.
@@ -28,6 +33,13 @@ for ((i = 0; i < ${#args[@]}; i++)); do
 done
 mkdir -p "$data"
 log="$data/trainer-server.log"
+if [ -n "$demo" ]; then
+  # The demo starts as a first launch, on a data folder of its own, and leaves its screenshots there.
+  rm -rf "$data/demo"
+  mkdir -p "$data/demo"
+  [[ " ${args[*]} " == *" --ads "* ]] || args+=(--ads instant)
+  args+=(--data-dir "$data/demo/data" --script "$PWD/scripts/demo.script")
+fi
 
 port=8765
 if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then port=0; fi  # taken: let the server pick
@@ -51,4 +63,10 @@ for _ in $(seq 100); do
 done
 echo "run.sh: trainer-server on 127.0.0.1:$port (log: $log)" >&2
 
-build/release/idle-trainer --server "127.0.0.1:$port" "${args[@]}"
+if [ -n "$demo" ]; then
+  echo "run.sh: playing scripts/demo.script; screenshots in $data/demo/demo-shots/" >&2
+  game="$PWD/build/release/idle-trainer"
+  (cd "$data/demo" && "$game" --server "127.0.0.1:$port" "${args[@]}")
+else
+  build/release/idle-trainer --server "127.0.0.1:$port" "${args[@]}"
+fi
