@@ -1,0 +1,49 @@
+// The demo that ./run.sh plays without a display stays playable: scripts/demo.script runs from a
+// first launch to its end against the real trainer-server and leaves every screenshot it names.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "TrainerServerProcess.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+TEST(DemoScriptTest, TheDemoPlaysToItsEndAndWritesItsScreenshots) {
+  const std::filesystem::path script = std::filesystem::path(IT_ASSETS_DIR) / ".." / "scripts" / "demo.script";
+  std::ifstream in(script);
+  ASSERT_TRUE(in) << script;
+  std::vector<std::string> shots;
+  const std::regex screenshot(R"(^screenshot\s+(\S+))");
+  for (std::string line; std::getline(in, line);)
+    if (std::smatch m; std::regex_search(line, m, screenshot)) shots.push_back(m[1]);
+  ASSERT_FALSE(shots.empty());
+
+  std::ifstream settings(std::filesystem::path(IT_ASSETS_DIR) / ".." / "server" / "config" / "trainer-server.json");
+  testsupport::TrainerServerProcess server(nlohmann::json::parse(settings));
+  ASSERT_NE(server.Port(), 0) << server.Log();
+  testsupport::TempDir dir;
+  // The screenshots' paths are relative to the folder the game runs in, as ./run.sh runs it.
+  const std::string command = "cd '" + dir.path().string() + "' && '" + IT_GAME_BINARY +
+                              "' --headless --ads instant --server " + server.Domain() + " --data-dir data --script '" +
+                              std::filesystem::absolute(script).string() + "' 2>&1";
+  std::string output;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
+  for (const std::string& shot : shots) EXPECT_TRUE(std::filesystem::exists(dir.path() / shot)) << shot;
+}
+
+}  // namespace
