@@ -1,5 +1,6 @@
 // Image: a widget that shows a whole texture of the assets ("Textures/Background": PNG, JPEG
-// or SVG) stretched over its rectangle. SVG textures are rasterised at the size shown.
+// or SVG), or an image file by absolute path (a picture saved in the data folder), stretched
+// over its rectangle. SVG textures are rasterised at the size shown.
 #pragma once
 
 #include <string>

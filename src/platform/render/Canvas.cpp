@@ -274,8 +274,13 @@ TextureView Canvas::ImageTexture(std::string_view resourcePath, int width, int h
     static constexpr std::array<std::string_view, 4> kExtensions{".png", ".jpg", ".svg", ""};
     Caches::Image image;
     std::filesystem::path file;
-    if (engine::Engine* engine = engine::Engine::TryCurrent())
+    std::error_code error;
+    if (std::filesystem::path(resourcePath).is_absolute()) {
+      // Pictures the game made or downloaded at run time live in the data folder, not the assets.
+      if (std::filesystem::is_regular_file(resourcePath, error)) file = resourcePath;
+    } else if (engine::Engine* engine = engine::Engine::TryCurrent()) {
       file = engine->GetResources().Resolve(resourcePath, kExtensions);
+    }
     if (file.empty()) {
       engine::Log::Error("texture ", std::string(resourcePath), " not found");
       image.missing = true;

@@ -80,8 +80,10 @@ class Canvas {
   // White text (tint it when drawing), one line, at `size` pixels; `outline` pixels of outline
   // make the outline-only variant, larger by the outline on every side.
   TextureView TextTexture(std::string_view text, std::string_view font, int size, int outline = 0);
-  // An image of the current engine's assets ("Textures/Background": PNG, JPEG or SVG). Bitmaps
-  // come at their own size whatever is asked; SVG images are rasterised at the size asked.
+  // An image of the current engine's assets ("Textures/Background": PNG, JPEG or SVG), or the
+  // image file at an absolute path (used as given, no extension added). Bitmaps come at their
+  // own size whatever is asked; SVG images are rasterised at the size asked. Cached per path for
+  // the canvas's life, a missing file included: a file replaced afterwards is not read again.
   TextureView ImageTexture(std::string_view resourcePath, int width, int height, RasterMatch match);
 
   // --- reading back

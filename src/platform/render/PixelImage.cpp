@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/engine/Log.h"
@@ -12,8 +13,10 @@ namespace render {
 PixelImage::PixelImage(int width, int height, std::vector<uint32_t> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {}
 
-std::optional<PixelImage> PixelImage::Load(const std::filesystem::path& file) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
+namespace {
+
+// Takes the surface; empty for a null one.
+std::optional<PixelImage> FromSurface(SDL_Surface* loaded) {
   if (!loaded) return std::nullopt;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
@@ -29,16 +32,29 @@ std::optional<PixelImage> PixelImage::Load(const std::filesystem::path& file) {
   return image;
 }
 
+}  // namespace
+
+std::optional<PixelImage> PixelImage::Load(const std::filesystem::path& file) {
+  return FromSurface(IMG_Load(file.c_str()));
+}
+
+std::optional<PixelImage> PixelImage::Decode(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  // IMG_Load_RW closes the source (freesrc = 1) whether or not it decodes.
+  return source ? FromSurface(IMG_Load_RW(source, 1)) : std::nullopt;
+}
+
 bool PixelImage::SavePng(const std::filesystem::path& file) const {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels_.data()), width_, height_, 32,
                                                             width_ * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
-    engine::Log::Error("screenshot ", file.string(), " could not be made: ", SDL_GetError());
+    engine::Log::Error("image ", file.string(), " could not be made: ", SDL_GetError());
     return false;
   }
   int status = IMG_SavePNG(surface, file.c_str());
   SDL_FreeSurface(surface);
-  if (status != 0) engine::Log::Error("screenshot ", file.string(), " could not be written: ", IMG_GetError());
+  if (status != 0) engine::Log::Error("image ", file.string(), " could not be written: ", IMG_GetError());
   return status == 0;
 }
 

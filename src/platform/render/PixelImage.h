@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -17,6 +18,8 @@ class PixelImage {
 
   // Empty when the file is missing or not an image.
   static std::optional<PixelImage> Load(const std::filesystem::path& file);
+  // An encoded image in memory (PNG, JPEG, ... as downloaded); empty when the bytes are not one.
+  static std::optional<PixelImage> Decode(std::string_view bytes);
   // False (with a log line) when the file cannot be written.
   bool SavePng(const std::filesystem::path& file) const;
 
