@@ -1,5 +1,5 @@
 // MilestoneRewardHelper: the milestone panel the quiz opens after an answer: the milestone coins
-// (smaller after a wrong answer, which the description then says) and one claim button. No video
+// (smaller after a wrong answer, which a line of text then explains) and one claim button. No video
 // is involved, and the window has no close button for it: claiming is the only way out.
 #pragma once
 
