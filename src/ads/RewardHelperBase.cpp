@@ -1,14 +1,12 @@
 #include "ads/RewardHelperBase.h"
 
-#include "platform/engine/Log.h"
 #include "platform/gui/ClickListener.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Widget.h"
+#include "ui/GameUtility.h"
 
 engine::GameObject* RewardHelperBase::Member(const std::string& name) const {
-  engine::GameObject* found = gameObject()->FindDescendant(name);
-  if (!found) engine::Log::Error(gameObject()->Name(), ": the panel has no ", name);
-  return found;
+  return GameUtility::FindPart(*gameObject(), name);
 }
 
 void RewardHelperBase::SetLabel(const std::string& name, std::string text) const {

@@ -10,6 +10,7 @@
 #include "ads/RewardType.h"
 #include "platform/engine/GameObject.h"
 #include "ui/ComponentBase.h"
+#include "ui/GameUtility.h"
 
 namespace gui {
 class Label;
@@ -26,10 +27,10 @@ class RewardHelperBase : public ComponentBase {
  protected:
   // The object of that name in this panel (the panel itself excluded); null, logged, if absent.
   engine::GameObject* Member(const std::string& name) const;
+  // Its component T; null, logged, when the object or the component is missing.
   template <class T>
   T* MemberAs(const std::string& name) const {
-    engine::GameObject* object = Member(name);
-    return object ? object->GetComponent<T>() : nullptr;
+    return GameUtility::FindPart<T>(*gameObject(), name);
   }
   // Binds a click on the member to `action`; the binding dies with the panel.
   template <class Helper>

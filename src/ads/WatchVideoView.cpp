@@ -11,22 +11,10 @@
 #include "ui/GameUIUtils.h"
 #include "ui/MessageManager.h"
 
-namespace {
-
-engine::GameObject* Named(const std::map<std::string, engine::Handle<engine::GameObject>>& objects,
-                          const std::string& name) {
-  auto found = objects.find(name);
-  if (found != objects.end() && found->second) return found->second.Get();
-  engine::Log::Error("WatchVideoView: the template has no ", name);
-  return nullptr;
-}
-
-}  // namespace
-
 void WatchVideoView::OnCreatWindow() {
   panels.clear();
   for (RewardHelperBase* panel : gameObject()->GetComponentsInChildren<RewardHelperBase>(true)) panels.emplace_back(panel);
-  if (engine::GameObject* close = Named(allObjects, "CloseBtn")) {
+  if (engine::GameObject* close = FindWidget("CloseBtn")) {
     engine::Handle<WatchVideoView> self(this);
     gui::ClickListener::Get(*close).SetOnClick([self](engine::GameObject&) {
       if (self) self->OnCloseBtnClose();
@@ -37,9 +25,9 @@ void WatchVideoView::OnCreatWindow() {
 
 void WatchVideoView::InitView() {
   RewardType current = WatchVideoManager::Instance().CurrentRewardType();
-  if (engine::GameObject* close = Named(allObjects, "CloseBtn")) close->SetActive(current != RewardType::MILESTONE);
-  if (engine::GameObject* title = Named(allObjects, "TitleLabel"))
-    if (auto* label = title->GetComponent<gui::Label>()) SetUILocalize(*label, std::string(UILocalizeKey::Title_Rewards));
+  if (engine::GameObject* close = FindWidget("CloseBtn")) close->SetActive(current != RewardType::MILESTONE);
+  if (auto* label = FindWidget<gui::Label>("TitleLabel"))
+    SetUILocalize(*label, std::string(UILocalizeKey::Title_Rewards));
   if (!Panel(current)) engine::Log::Error("WatchVideoView: no panel for reward ", RewardTypeText(current));
   for (const auto& panel : panels)
     if (panel) panel->gameObject()->SetActive(panel->Type() == current);

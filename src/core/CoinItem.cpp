@@ -4,23 +4,11 @@
 
 #include "core/ShopManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/gui/ClickListener.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Sprite.h"
+#include "ui/GameUtility.h"
 #include "ui/SpriteExtension.h"
-
-namespace {
-
-template <class T>
-engine::Handle<T> FindIn(engine::GameObject& root, const char* name) {
-  engine::GameObject* found = root.FindDescendant(name);
-  T* component = found ? found->GetComponent<T>() : nullptr;
-  if (!component) engine::Log::Error("CoinItem: the template has no ", name);
-  return engine::Handle<T>(component);
-}
-
-}  // namespace
 
 void CoinItem::OnComponentAwake() { BindWidgets(); }
 
@@ -28,10 +16,10 @@ void CoinItem::BindWidgets() {
   if (bound || !gameObject()) return;
   bound = true;
   engine::GameObject& root = *gameObject();
-  _CoinNumLabel = FindIn<gui::Label>(root, "_CoinNumLabel");
-  _DiamondCostLabel = FindIn<gui::Label>(root, "_DiamondCostLabel");
-  _IconSprite = FindIn<gui::Sprite>(root, "_IconSprite");
-  _BuyBtnSprite = FindIn<gui::Sprite>(root, "_BuyBtnSprite");
+  _CoinNumLabel = GameUtility::FindPart<gui::Label>(root, "_CoinNumLabel");
+  _DiamondCostLabel = GameUtility::FindPart<gui::Label>(root, "_DiamondCostLabel");
+  _IconSprite = GameUtility::FindPart<gui::Sprite>(root, "_IconSprite");
+  _BuyBtnSprite = GameUtility::FindPart<gui::Sprite>(root, "_BuyBtnSprite");
   if (_BuyBtnSprite) {
     engine::Handle<CoinItem> self(this);
     gui::ClickListener::Get(*_BuyBtnSprite->gameObject()).SetOnClick([self](engine::GameObject&) {

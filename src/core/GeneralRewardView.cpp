@@ -4,7 +4,6 @@
 
 #include "core/BigNumber.h"
 #include "core/GeneralRewardManager.h"
-#include "platform/engine/Log.h"
 #include "platform/gui/ClickListener.h"
 #include "platform/gui/Label.h"
 #include "ui/GameUIUtils.h"
@@ -19,10 +18,8 @@ std::string Shown(const BigNumber& amount) { return BigNumber(amount).ToString()
 }  // namespace
 
 void GeneralRewardView::OnCreatWindow() {
-  if (auto it = allObjects.find("_ClaimBtn"); it != allObjects.end() && it->second)
-    gui::ClickListener::Get(*it->second).SetOnClick([this](engine::GameObject&) { OnClaimBtnClick(); });
-  else
-    engine::Log::Error("GeneralRewardView: the template has no _ClaimBtn");
+  if (engine::GameObject* claim = FindWidget("_ClaimBtn"))
+    gui::ClickListener::Get(*claim).SetOnClick([this](engine::GameObject&) { OnClaimBtnClick(); });
   HideAllPanels();
   ShowPendingReward();
 }
@@ -57,20 +54,9 @@ void GeneralRewardView::HideAllPanels() {
 }
 
 void GeneralRewardView::SetPanelActive(const char* name, bool active) {
-  auto it = allObjects.find(name);
-  if (it == allObjects.end() || !it->second) {
-    engine::Log::Error("GeneralRewardView: the template has no ", name);
-    return;
-  }
-  it->second->SetActive(active);
+  if (engine::GameObject* panel = FindWidget(name)) panel->SetActive(active);
 }
 
 void GeneralRewardView::SetAmountLabel(const char* name, const std::string& amount) {
-  auto it = allObjects.find(name);
-  gui::Label* label = it != allObjects.end() && it->second ? it->second->GetComponent<gui::Label>() : nullptr;
-  if (!label) {
-    engine::Log::Error("GeneralRewardView: the template has no label ", name);
-    return;
-  }
-  label->SetText("+" + amount);
+  if (gui::Label* label = FindWidget<gui::Label>(name)) label->SetText("+" + amount);
 }

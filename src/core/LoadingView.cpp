@@ -8,7 +8,6 @@
 
 #include "config/UILocalizeExtension.h"
 #include "config/UILocalizeKey.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Sprite.h"
@@ -16,19 +15,6 @@
 #include "state/CommonDataHandler.h"
 #include "ui/GameUIUtils.h"
 #include "ui/SoundManager.h"
-
-namespace {
-
-// The widget of a field: the template's reference, else the object of the field's name.
-template <class T>
-void Bind(engine::Handle<T>& field, const std::map<std::string, engine::Handle<engine::GameObject>>& objects,
-          const char* name) {
-  if (field) return;
-  if (auto it = objects.find(name); it != objects.end() && it->second) field = it->second->GetComponent<T>();
-  if (!field) engine::Log::Error("LoadingView: the template has no ", name);
-}
-
-}  // namespace
 
 std::string LoadingView::PercentageText(float currentValue) {
   char text[32];
@@ -43,8 +29,9 @@ void LoadingView::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void LoadingView::OnCreatWindow() {
-  Bind(_LoadingBarSprite, allObjects, "_LoadingBarSprite");
-  Bind(_PercentageLabel, allObjects, "_PercentageLabel");
+  // The template's references win; the objects of the fields' names stand in for them.
+  if (!_LoadingBarSprite) _LoadingBarSprite = FindWidget<gui::Sprite>("_LoadingBarSprite");
+  if (!_PercentageLabel) _PercentageLabel = FindWidget<gui::Label>("_PercentageLabel");
   if (gui::Sprite* bar = _LoadingBarSprite.Get()) fullBarWidth_ = bar->width();
 }
 

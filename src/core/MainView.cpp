@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "ads/RewardType.h"
@@ -94,30 +93,6 @@ std::vector<engine::Handle<engine::ParticleSystem>> SystemsOf(engine::GameObject
   return systems;
 }
 
-// Looks up the window's widgets by their object names, with one log line per missing one.
-class WidgetFinder {
- public:
-  explicit WidgetFinder(const std::map<std::string, engine::Handle<engine::GameObject>>& objects)
-      : objects_(objects) {}
-
-  engine::GameObject* Object(const char* name) const {
-    auto found = objects_.find(name);
-    if (found != objects_.end() && found->second) return found->second.Get();
-    engine::Log::Error("MainView: widget ", name, " is missing from the template");
-    return nullptr;
-  }
-  template <class T>
-  T* Get(const char* name) const {
-    engine::GameObject* object = Object(name);
-    T* component = object ? object->GetComponent<T>() : nullptr;
-    if (object && !component) engine::Log::Error("MainView: widget ", name, " lacks its component");
-    return component;
-  }
-
- private:
-  const std::map<std::string, engine::Handle<engine::GameObject>>& objects_;
-};
-
 }  // namespace
 
 // --- creation
@@ -129,56 +104,55 @@ void MainView::OnCreatWindow() {
 }
 
 void MainView::BindWidgets() {
-  WidgetFinder find(AllObjects());
-  _CoinBtn = find.Object("_CoinBtn");
-  _DiamondBtn = find.Object("_DiamondBtn");
-  _ShopBtn = find.Object("_ShopBtn");
-  _SettingBtn = find.Object("_SettingBtn");
-  _TrainerUpgradeBtn = find.Object("_TrainerUpgradeBtn");
-  _TrainerFreeUpgradeBtn = find.Object("_TrainerFreeUpgradeBtn");
-  _CoinNumLabel = find.Get<gui::Label>("_CoinNumLabel");
-  _DiamonNumLabel = find.Get<gui::Label>("_DiamonNumLabel");
-  _CoinAddSpeedLabel = find.Get<gui::Label>("_CoinAddSpeedLabel");
-  _StrengthAddSpeedLabel = find.Get<gui::Label>("_StrengthAddSpeedLabel");
-  _TrainerMuscleAddLabel = find.Get<gui::Label>("_TrainerMuscleAddLabel");
-  _StrengthValueLabel = find.Get<gui::Label>("_StrengthValueLabel");
-  _TrainerUpgradeCostLabel = find.Get<gui::Label>("_TrainerUpgradeCostLabel");
-  _StrengthFreeTimeLabel = find.Get<gui::Label>("_StrengthFreeTimeLabel");
-  _AddCoinSpeedLabel = find.Get<gui::Label>("_AddCoinSpeedLabel");
-  _ClickAddCoinLabel = find.Get<gui::Label>("_ClickAddCoinLabel");
-  _CoinFreeTimeLabel = find.Get<gui::Label>("_CoinFreeTimeLabel");
-  _StrengthTopProgress = find.Get<gui::Sprite>("_StrengthTopProgress");
+  _CoinBtn = FindWidget("_CoinBtn");
+  _DiamondBtn = FindWidget("_DiamondBtn");
+  _ShopBtn = FindWidget("_ShopBtn");
+  _SettingBtn = FindWidget("_SettingBtn");
+  _TrainerUpgradeBtn = FindWidget("_TrainerUpgradeBtn");
+  _TrainerFreeUpgradeBtn = FindWidget("_TrainerFreeUpgradeBtn");
+  _CoinNumLabel = FindWidget<gui::Label>("_CoinNumLabel");
+  _DiamonNumLabel = FindWidget<gui::Label>("_DiamonNumLabel");
+  _CoinAddSpeedLabel = FindWidget<gui::Label>("_CoinAddSpeedLabel");
+  _StrengthAddSpeedLabel = FindWidget<gui::Label>("_StrengthAddSpeedLabel");
+  _TrainerMuscleAddLabel = FindWidget<gui::Label>("_TrainerMuscleAddLabel");
+  _StrengthValueLabel = FindWidget<gui::Label>("_StrengthValueLabel");
+  _TrainerUpgradeCostLabel = FindWidget<gui::Label>("_TrainerUpgradeCostLabel");
+  _StrengthFreeTimeLabel = FindWidget<gui::Label>("_StrengthFreeTimeLabel");
+  _AddCoinSpeedLabel = FindWidget<gui::Label>("_AddCoinSpeedLabel");
+  _ClickAddCoinLabel = FindWidget<gui::Label>("_ClickAddCoinLabel");
+  _CoinFreeTimeLabel = FindWidget<gui::Label>("_CoinFreeTimeLabel");
+  _StrengthTopProgress = FindWidget<gui::Sprite>("_StrengthTopProgress");
   // The pulse tweens animate the bar itself, so they sit on its object.
   if (_StrengthTopProgress) {
     _StrengthTopProgressTweenColor = _StrengthTopProgress->gameObject()->GetComponent<gui::ColorTween>();
     _StrengthTopProgressTweenScale = _StrengthTopProgress->gameObject()->GetComponent<gui::ScaleTween>();
   }
-  _StrengthIconRed = find.Get<gui::Sprite>("_StrengthIconRed");
-  _StrengthProgress = find.Get<gui::Sprite>("_StrengthProgress");
-  _AddCoinBtnSprite = find.Get<gui::Sprite>("_AddCoinBtnSprite");
+  _StrengthIconRed = FindWidget<gui::Sprite>("_StrengthIconRed");
+  _StrengthProgress = FindWidget<gui::Sprite>("_StrengthProgress");
+  _AddCoinBtnSprite = FindWidget<gui::Sprite>("_AddCoinBtnSprite");
   if (_AddCoinBtnSprite) _CoinAddScaleTween = _AddCoinBtnSprite->gameObject()->GetComponent<gui::ScaleTween>();
-  _CoinAddSpeedPlayTween = find.Get<gui::TweenGroup>("_CoinAddSpeedPlayTween");
-  _ClickProcess = find.Get<gui::Sprite>("_ClickProcess");
-  _ClickEffects = SystemsOf(find.Object("_ClickEffects"));
-  _CoinEffect = SystemsOf(find.Object("_CoinEffect"));
+  _CoinAddSpeedPlayTween = FindWidget<gui::TweenGroup>("_CoinAddSpeedPlayTween");
+  _ClickProcess = FindWidget<gui::Sprite>("_ClickProcess");
+  _ClickEffects = SystemsOf(FindWidget("_ClickEffects"));
+  _CoinEffect = SystemsOf(FindWidget("_CoinEffect"));
   _FunctionItems.clear();
-  if (engine::GameObject* items = find.Object("_FunctionItems"))
+  if (engine::GameObject* items = FindWidget("_FunctionItems"))
     for (TrainerFunctionItem* item : items->GetComponentsInChildren<TrainerFunctionItem>(true))
       _FunctionItems.emplace_back(item);
-  _TrainerAnimation = find.Get<TrainerAnimation>("_TrainerAnimation");
-  _BackgroundSprite = find.Get<gui::Sprite>("_BackgroundSprite");
-  _BackgroundMaskSprite = find.Get<gui::Sprite>("_BackgroundMaskSprite");
-  _UpgradeEffects = SystemsOf(find.Object("_UpgradeEffects"));
-  _FullScreenCoin = SystemsOf(find.Object("_FullScreenCoin"));
-  _FlyCoin = find.Object("_FlyCoin");
-  _BainnerAdWidgetGo = find.Object("_BainnerAdWidgetGo");
-  _BottomGo = find.Object("_BottomGo");
-  _TopGo = find.Object("_TopGo");
-  _BottomAnchor = find.Object("_BottomAnchor");
-  _StageGo = find.Object("Stage");
-  _Tips = find.Object("_Tips");
-  _TipsLabel = find.Get<gui::Label>("_TipsLabel");
-  _TipsEffect = find.Get<gui::Typewriter>("_TipsLabel");
+  _TrainerAnimation = FindWidget<TrainerAnimation>("_TrainerAnimation");
+  _BackgroundSprite = FindWidget<gui::Sprite>("_BackgroundSprite");
+  _BackgroundMaskSprite = FindWidget<gui::Sprite>("_BackgroundMaskSprite");
+  _UpgradeEffects = SystemsOf(FindWidget("_UpgradeEffects"));
+  _FullScreenCoin = SystemsOf(FindWidget("_FullScreenCoin"));
+  _FlyCoin = FindWidget("_FlyCoin");
+  _BainnerAdWidgetGo = FindWidget("_BainnerAdWidgetGo");
+  _BottomGo = FindWidget("_BottomGo");
+  _TopGo = FindWidget("_TopGo");
+  _BottomAnchor = FindWidget("_BottomAnchor");
+  _StageGo = FindWidget("Stage");
+  _Tips = FindWidget("_Tips");
+  _TipsLabel = FindWidget<gui::Label>("_TipsLabel");
+  _TipsEffect = FindWidget<gui::Typewriter>("_TipsLabel");
 }
 
 void MainView::BindButtons() {

@@ -11,7 +11,6 @@
 #include "core/GameDataManager.h"
 #include "core/OfflineManager.h"
 #include "core/TrainerManager.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Material.h"
 #include "platform/gui/ClickListener.h"
 #include "platform/gui/Label.h"
@@ -41,14 +40,6 @@ std::string OfflineView::StrengthGainText(BigNumber strength, BigNumber gain) {
 
 std::string OfflineView::ExtraPercentText(int32_t rate) { return std::to_string(rate - 1) + "00"; }
 
-template <class T>
-T* OfflineView::Find(const std::string& name) const {
-  auto it = allObjects.find(name);
-  T* found = it != allObjects.end() && it->second ? it->second->GetComponent<T>() : nullptr;
-  if (!found) engine::Log::Error("OfflineView: the template has no ", name);
-  return found;
-}
-
 void OfflineView::OnStartWindow() {
   BindButtons();
   FillView();
@@ -61,12 +52,9 @@ void OfflineView::BindButtons() {
       {"_DiamondBtnSprite", &OfflineView::OnDiamondBtnClick},
   }};
   for (const auto& [name, handler] : buttons) {
-    auto it = allObjects.find(name);
-    if (it == allObjects.end() || !it->second) {
-      engine::Log::Error("OfflineView: the template has no ", name);
-      continue;
-    }
-    gui::ClickListener::Get(*it->second).SetOnClick([this, handler](engine::GameObject&) { (this->*handler)(); });
+    engine::GameObject* button = FindWidget(name);
+    if (!button) continue;
+    gui::ClickListener::Get(*button).SetOnClick([this, handler](engine::GameObject&) { (this->*handler)(); });
   }
 }
 
@@ -78,25 +66,25 @@ void OfflineView::FillView() {
   _adRate = offline.BaseConfig().offline_reward_ad_multi;
   _diamondRate = offline.BaseConfig().offline_reward_diamond_multi;
 
-  if (auto* people = Find<gui::Sprite>("_PeopleSprite"))
+  if (auto* people = FindWidget<gui::Sprite>("_PeopleSprite"))
     people->SetSpriteName(CommonDataHandler::Instance().IsMaleCharacter() ? kMalePortrait : kFemalePortrait);
-  if (auto* time = Find<gui::Label>("_TimeLabel"))
+  if (auto* time = FindWidget<gui::Label>("_TimeLabel"))
     SetUILocalize(*time, std::string(UILocalizeKey::OfflineDesc_1), offline.OfflineTimeStr());
   FillStrength();
-  if (auto* coin = Find<gui::Label>("_CoinLabel")) coin->SetText(BigNumber(_coinValue).ToString());
-  if (auto* video = Find<gui::Label>("_VideoRateLabel"))
+  if (auto* coin = FindWidget<gui::Label>("_CoinLabel")) coin->SetText(BigNumber(_coinValue).ToString());
+  if (auto* video = FindWidget<gui::Label>("_VideoRateLabel"))
     SetUILocalize(*video, std::string(UILocalizeKey::ButtonTag_3), ExtraPercentText(_adRate));
-  if (auto* diamond = Find<gui::Label>("_DiamondRateLabel"))
+  if (auto* diamond = FindWidget<gui::Label>("_DiamondRateLabel"))
     SetUILocalize(*diamond, std::string(UILocalizeKey::ButtonTag_3), ExtraPercentText(_diamondRate));
-  if (auto* cost = Find<gui::Label>("_DiamondCostLabel"))
+  if (auto* cost = FindWidget<gui::Label>("_DiamondCostLabel"))
     cost->SetText(std::to_string(offline.BaseConfig().offline_reward_diamond_cost));
 }
 
 void OfflineView::FillStrength() {
   BigNumber strength = GameDataManager::Instance().StrengthCount();
   BigNumber max = TrainerManager::Instance().TrainerSaveModel().StrengthMax;
-  auto* label = Find<gui::Label>("_StrengthLabel");
-  auto* last = Find<gui::Sprite>("_LastValueProgress");
+  auto* label = FindWidget<gui::Label>("_StrengthLabel");
+  auto* last = FindWidget<gui::Sprite>("_LastValueProgress");
   if (strength.IsBiggerThan(max)) {
     // A full bar gains nothing to show; the add bar keeps whatever the template gives it.
     if (label) label->SetText(BigNumber(strength).ToString());
@@ -105,7 +93,7 @@ void OfflineView::FillStrength() {
   }
   if (label) label->SetText(StrengthGainText(strength, _strengthAddValue));
   if (last) last->SetFillAmount(static_cast<float>(BigNumber(strength).Divide(max)));
-  if (auto* add = Find<gui::Sprite>("_AddValueProgress")) {
+  if (auto* add = FindWidget<gui::Sprite>("_AddValueProgress")) {
     // The bar's fill is green; a grey copy takes the template's gain colour instead.
     add->SetMaterial(std::make_shared<engine::Material>(std::string(gui::MaterialLook::kGrayShader)));
     BigNumber after = strength;

@@ -42,9 +42,6 @@ class OfflineView : public WindowBase {
   // Adds `rate` times the plain reward, then closes.
   void GrantAndClose(int32_t rate);
 
-  template <class T>
-  T* Find(const std::string& name) const;
-
   BigNumber _strengthAddValue;
   BigNumber _coinValue;
   int32_t _adRate = 1;

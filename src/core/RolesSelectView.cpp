@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/engine/Log.h"
 #include "platform/gui/ClickListener.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/ScaleTween.h"
@@ -15,28 +14,6 @@ namespace {
 
 constexpr engine::Color kEnabledOutline{0x3E / 255.0f, 0x8E / 255.0f, 0x1A / 255.0f, 1};
 constexpr engine::Color kDisabledOutline{0x5F / 255.0f, 0x61 / 255.0f, 0x64 / 255.0f, 1};
-
-using ObjectMap = std::map<std::string, engine::Handle<engine::GameObject>>;
-
-engine::GameObject* Named(const ObjectMap& objects, const char* name) {
-  auto it = objects.find(name);
-  if (it == objects.end() || !it->second) {
-    engine::Log::Error("RolesSelectView: the template has no ", name);
-    return nullptr;
-  }
-  return it->second.Get();
-}
-
-// The template's reference, else the component on the object of the field's name.
-template <class T>
-void Bind(engine::Handle<T>& field, const ObjectMap& objects, const char* name) {
-  if (field) return;
-  if (engine::GameObject* object = Named(objects, name)) field = object->GetComponent<T>();
-}
-
-void Bind(engine::Handle<engine::GameObject>& field, const ObjectMap& objects, const char* name) {
-  if (!field) field = Named(objects, name);
-}
 
 // The sprite goes grey with its collider off; its caption's outline follows, so the text stays
 // legible on the grey button.
@@ -62,11 +39,12 @@ void RolesSelectView::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void RolesSelectView::OnCreatWindow() {
-  Bind(_MaleFitnessGo, allObjects, "_MaleFitnessGo");
-  Bind(_FemaleFitnessGo, allObjects, "_FemaleFitnessGo");
-  Bind(_MaleMarkSprite, allObjects, "_MaleMarkSprite");
-  Bind(_FemaleMarkSprite, allObjects, "_FemaleMarkSprite");
-  Bind(_ConfirmBtnSprite, allObjects, "_ConfirmBtnSprite");
+  // The template's references win; the objects of the fields' names stand in for them.
+  if (!_MaleFitnessGo) _MaleFitnessGo = FindWidget("_MaleFitnessGo");
+  if (!_FemaleFitnessGo) _FemaleFitnessGo = FindWidget("_FemaleFitnessGo");
+  if (!_MaleMarkSprite) _MaleMarkSprite = FindWidget<gui::Sprite>("_MaleMarkSprite");
+  if (!_FemaleMarkSprite) _FemaleMarkSprite = FindWidget<gui::Sprite>("_FemaleMarkSprite");
+  if (!_ConfirmBtnSprite) _ConfirmBtnSprite = FindWidget<gui::Sprite>("_ConfirmBtnSprite");
 
   engine::Handle<RolesSelectView> self(this);
   if (engine::GameObject* male = _MaleFitnessGo.Get()) {

@@ -7,28 +7,14 @@
 #include "config/UILocalizeKey.h"
 #include "core/ShopManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/gui/ClickListener.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Sprite.h"
+#include "ui/GameUtility.h"
 
 namespace {
 
 constexpr const char* kFreeDiamondIcon = "icon_diamond1";
-
-engine::GameObject* FindObject(engine::GameObject& root, const char* name) {
-  engine::GameObject* found = root.FindDescendant(name);
-  if (!found) engine::Log::Error("ShopItem: the template has no ", name);
-  return found;
-}
-
-template <class T>
-engine::Handle<T> FindIn(engine::GameObject& root, const char* name) {
-  engine::GameObject* found = FindObject(root, name);
-  T* component = found ? found->GetComponent<T>() : nullptr;
-  if (found && !component) engine::Log::Error("ShopItem: ", name, " lacks its component");
-  return engine::Handle<T>(component);
-}
 
 }  // namespace
 
@@ -38,11 +24,11 @@ void ShopItem::BindWidgets() {
   if (bound || !gameObject()) return;
   bound = true;
   engine::GameObject& root = *gameObject();
-  _NumLabel = FindIn<gui::Label>(root, "_NumLabel");
-  _PriceLabel = FindIn<gui::Label>(root, "_PriceLabel");
-  _IconSprite = FindIn<gui::Sprite>(root, "_IconSprite");
-  _FreeBtn = FindObject(root, "_FreeBtn");
-  _BuyBtn = FindObject(root, "_BuyBtn");
+  _NumLabel = GameUtility::FindPart<gui::Label>(root, "_NumLabel");
+  _PriceLabel = GameUtility::FindPart<gui::Label>(root, "_PriceLabel");
+  _IconSprite = GameUtility::FindPart<gui::Sprite>(root, "_IconSprite");
+  _FreeBtn = GameUtility::FindPart(root, "_FreeBtn");
+  _BuyBtn = GameUtility::FindPart(root, "_BuyBtn");
   if (_FreeBtn) {
     engine::Handle<ShopItem> self(this);
     gui::ClickListener::Get(*_FreeBtn).SetOnClick([self](engine::GameObject&) {

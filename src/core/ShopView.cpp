@@ -30,33 +30,6 @@
 #include "ui/ResourcePool.h"
 #include "ui/UICenterMasterManager.h"
 
-namespace {
-
-class WidgetFinder {
- public:
-  explicit WidgetFinder(const std::map<std::string, engine::Handle<engine::GameObject>>& objects)
-      : objects_(objects) {}
-
-  engine::GameObject* Object(const char* name) const {
-    auto found = objects_.find(name);
-    if (found != objects_.end() && found->second) return found->second.Get();
-    engine::Log::Error("ShopView: the template has no ", name);
-    return nullptr;
-  }
-  template <class T>
-  T* Get(const char* name) const {
-    engine::GameObject* object = Object(name);
-    T* component = object ? object->GetComponent<T>() : nullptr;
-    if (object && !component) engine::Log::Error("ShopView: ", name, " lacks its component");
-    return component;
-  }
-
- private:
-  const std::map<std::string, engine::Handle<engine::GameObject>>& objects_;
-};
-
-}  // namespace
-
 // --- creation
 
 void ShopView::OnCreatWindow() {
@@ -77,17 +50,16 @@ void ShopView::OnCreatWindow() {
 }
 
 void ShopView::BindWidgets() {
-  WidgetFinder find(AllObjects());
-  _CloseBtn = find.Object("_CloseBtn");
-  _TopGo = find.Object("_TopGo");
-  _DiamondValueLabel = find.Get<gui::Label>("_DiamondValueLabel");
-  _UIGrid = find.Get<gui::Grid>("_UIGrid");
-  _CoinItemGrid = find.Get<gui::Grid>("_CoinItemGrid");
-  _UITable = find.Get<gui::Table>("_UITable");
-  _ScrollView = find.Get<gui::ScrollView>("_ScrollView");
-  _DargScrollView = find.Get<gui::DragArea>("_DargScrollView");
+  _CloseBtn = FindWidget("_CloseBtn");
+  _TopGo = FindWidget("_TopGo");
+  _DiamondValueLabel = FindWidget<gui::Label>("_DiamondValueLabel");
+  _UIGrid = FindWidget<gui::Grid>("_UIGrid");
+  _CoinItemGrid = FindWidget<gui::Grid>("_CoinItemGrid");
+  _UITable = FindWidget<gui::Table>("_UITable");
+  _ScrollView = FindWidget<gui::ScrollView>("_ScrollView");
+  _DargScrollView = FindWidget<gui::DragArea>("_DargScrollView");
   _CoinEffect.clear();
-  if (engine::GameObject* effect = find.Object("_CoinEffect"))
+  if (engine::GameObject* effect = FindWidget("_CoinEffect"))
     for (engine::ParticleSystem* system : effect->GetComponentsInChildren<engine::ParticleSystem>(true))
       _CoinEffect.emplace_back(system);
 }

@@ -7,26 +7,18 @@
 #include "core/TrainerManager.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/gui/ClickListener.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Sprite.h"
 #include "platform/gui/TweenGroup.h"
 #include "state/CommonDataHandler.h"
+#include "ui/GameUtility.h"
 #include "ui/MessageManager.h"
 #include "ui/SpriteExtension.h"
 
 namespace {
 
 constexpr const char* kUnlockLevelKey = "Assets/Resources/Windows/MainView_UnlockLevel";
-
-template <class T>
-engine::Handle<T> FindIn(engine::GameObject& root, const char* name) {
-  engine::GameObject* found = root.FindDescendant(name);
-  T* component = found ? found->GetComponent<T>() : nullptr;
-  if (!component) engine::Log::Error(root.Name(), ": function item widget ", name, " is missing");
-  return component;
-}
 
 bool IsPerSecond(TrainerFunctionType type) {
   return type == TrainerFunctionType::StrengthAddSpeed || type == TrainerFunctionType::StrengthOfflineAddSpeed;
@@ -60,10 +52,10 @@ void TrainerFunctionItem::OnComponentAwake() {
 
 void TrainerFunctionItem::BindWidgets() {
   engine::GameObject& root = *gameObject();
-  _ValueLabel = FindIn<gui::Label>(root, "_ValueLabel");
-  _CostLabel = FindIn<gui::Label>(root, "_CostLabel");
-  _UnlockLabel = FindIn<gui::Label>(root, "_UnlockLabel");
-  _CostBtnSprite = FindIn<gui::Sprite>(root, "_CostBtnSprite");
+  _ValueLabel = GameUtility::FindPart<gui::Label>(root, "_ValueLabel");
+  _CostLabel = GameUtility::FindPart<gui::Label>(root, "_CostLabel");
+  _UnlockLabel = GameUtility::FindPart<gui::Label>(root, "_UnlockLabel");
+  _CostBtnSprite = GameUtility::FindPart<gui::Sprite>(root, "_CostBtnSprite");
   _UnlockGo = root.FindDescendant("_UnlockGo");
   _FreeGo = root.FindDescendant("_FreeGo");
   // Only the function whose number the value shows has a tween; the others stay empty.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/gui/Panel.h"
 
@@ -21,6 +22,16 @@ engine::GameObject* FindDeepChild(engine::GameObject* target, std::string_view n
   for (engine::GameObject* child : target->Children())
     if (engine::GameObject* found = FindDeepChild(child, name)) return found;
   return nullptr;
+}
+
+engine::GameObject* FindPart(engine::GameObject& owner, std::string_view name) {
+  engine::GameObject* found = owner.FindDescendant(name);
+  if (!found) engine::Log::Error(owner.Name(), ": the template has no ", name);
+  return found;
+}
+
+void LogPartWithoutComponent(const engine::GameObject& owner, std::string_view name) {
+  engine::Log::Error(owner.Name(), ": ", name, " lacks its component");
 }
 
 void AddChildToTarget(engine::GameObject* target, engine::GameObject* child) {

@@ -27,6 +27,21 @@ T* FindDeepChild(engine::GameObject* target, std::string_view name) {
   return found ? found->GetComponent<T>() : nullptr;
 }
 
+// The first descendant of `owner` (not `owner` itself) named `name`, depth first; null when
+// there is none, logged as "<owner's name>: the template has no <name>". For the parts of
+// list items and panels, whose names repeat from one instance to the next.
+engine::GameObject* FindPart(engine::GameObject& owner, std::string_view name);
+// The line FindPart<T> logs when the object has no T.
+void LogPartWithoutComponent(const engine::GameObject& owner, std::string_view name);
+// Its component T; null, logged, when the object or its component is missing.
+template <typename T>
+T* FindPart(engine::GameObject& owner, std::string_view name) {
+  engine::GameObject* found = FindPart(owner, name);
+  T* component = found ? found->GetComponent<T>() : nullptr;
+  if (found && !component) LogPartWithoutComponent(owner, name);
+  return component;
+}
+
 // --- building
 // Parents `child` under `target` with local scale 1, position 0 and rotation 0.
 void AddChildToTarget(engine::GameObject* target, engine::GameObject* child);

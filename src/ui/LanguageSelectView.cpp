@@ -13,18 +13,8 @@
 #include "platform/gui/PopupList.h"
 #include "platform/gui/Toggle.h"
 #include "ui/GameUIUtils.h"
+#include "ui/GameUtility.h"
 #include "ui/MessageManager.h"
-
-namespace {
-
-template <class T>
-T* PartOf(engine::GameObject* object, std::string_view name) {
-  T* part = object ? object->GetComponent<T>() : nullptr;
-  if (!part) engine::Log::Error("LanguageSelectView: the template lacks ", name);
-  return part;
-}
-
-}  // namespace
 
 gui::Toggle* LanguageSelectView::LanguageToggle(LanguagesType language) const {
   const int index = static_cast<int>(language);
@@ -34,25 +24,24 @@ gui::Toggle* LanguageSelectView::LanguageToggle(LanguagesType language) const {
 // Template: "_Toggles" holds one child per language, named like the language, each with a
 // "NorLabel" (shown while off) and a "SelectLabel" (shown while on) somewhere below it.
 void LanguageSelectView::OnCreatWindow() {
-  auto find = [this](const std::string& name) -> engine::GameObject* {
-    auto found = allObjects.find(name);
-    return found != allObjects.end() ? found->second.Get() : nullptr;
-  };
-  _CloseBtn = PartOf<gui::Button>(find("_CloseBtn"), "_CloseBtn");
-  _TitleLabels = PartOf<gui::Label>(find("_TitleLabels"), "_TitleLabels");
+  _CloseBtn = FindWidget<gui::Button>("_CloseBtn");
+  _TitleLabels = FindWidget<gui::Label>("_TitleLabels");
   if (_CloseBtn) _CloseBtn->AddOnClick([] { GameUIUtils::CloseWindow(WindowID::LanguageSelectView); });
   if (_TitleLabels) SetUILocalize(*_TitleLabels, std::string(UILocalizeKey::LanguageSelectView_Title));
 
-  engine::GameObject* toggles = find("_Toggles");
+  engine::GameObject* toggles = FindWidget("_Toggles");
   const auto current = LanguagesTypeFromText(gui::Localization::language()).value_or(LanguagesType::English);
   for (int i = 0; i < kLanguageCount; ++i) {
     const std::string name(LanguagesTypeText(static_cast<LanguagesType>(i)));
     engine::GameObject* item = toggles ? toggles->FindChild(name) : nullptr;
-    _Toggles[i] = PartOf<gui::Toggle>(item, "_Toggles/" + name);
-    if (!_Toggles[i]) continue;
+    _Toggles[i] = item ? item->GetComponent<gui::Toggle>() : nullptr;
+    if (!_Toggles[i]) {
+      if (toggles) engine::Log::Error("LanguageSelectView: the template has no toggle _Toggles/", name);
+      continue;
+    }
     const std::string key = std::string(UILocalizeKey::LanguageSelectView_Prefix) + std::to_string(i);
-    _NorLabels[i] = PartOf<gui::Label>(item->FindDescendant("NorLabel"), name + "/NorLabel");
-    _SelectLabels[i] = PartOf<gui::Label>(item->FindDescendant("SelectLabel"), name + "/SelectLabel");
+    _NorLabels[i] = GameUtility::FindPart<gui::Label>(*item, "NorLabel");
+    _SelectLabels[i] = GameUtility::FindPart<gui::Label>(*item, "SelectLabel");
     if (_NorLabels[i]) SetUILocalize(*_NorLabels[i], key);
     if (_SelectLabels[i]) SetUILocalize(*_SelectLabels[i], key);
     _Toggles[i]->SetGroup(kToggleGroup);

@@ -5,7 +5,6 @@
 #include "config/LanguagesType.h"
 #include "config/UILocalizeExtension.h"
 #include "config/UILocalizeKey.h"
-#include "platform/engine/Log.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Localization.h"
@@ -15,26 +14,14 @@
 #include "ui/GameUIUtils.h"
 #include "ui/SoundManager.h"
 
-namespace {
-
-template <class T>
-T* FindPart(const std::map<std::string, engine::Handle<engine::GameObject>>& all, const std::string& name) {
-  auto found = all.find(name);
-  T* part = found != all.end() && found->second ? found->second->GetComponent<T>() : nullptr;
-  if (!part) engine::Log::Error("SettingView: the template lacks ", name);
-  return part;
-}
-
-}  // namespace
-
 void SettingView::OnCreatWindow() {
-  _CloseBtn = FindPart<gui::Button>(allObjects, "_CloseBtn");
-  _LanguageBtn = FindPart<gui::Button>(allObjects, "_LanguageBtn");
-  _SoundToggle = FindPart<gui::Toggle>(allObjects, "_SoundToggle");
-  _MusicToggle = FindPart<gui::Toggle>(allObjects, "_MusicToggle");
-  _UserIDLabel = FindPart<gui::Label>(allObjects, "_UserIDLabel");
-  _VersionLabel = FindPart<gui::Label>(allObjects, "_VersionLabel");
-  _LanguageLabel = FindPart<gui::Label>(allObjects, "_LanguageLabel");
+  _CloseBtn = FindWidget<gui::Button>("_CloseBtn");
+  _LanguageBtn = FindWidget<gui::Button>("_LanguageBtn");
+  _SoundToggle = FindWidget<gui::Toggle>("_SoundToggle");
+  _MusicToggle = FindWidget<gui::Toggle>("_MusicToggle");
+  _UserIDLabel = FindWidget<gui::Label>("_UserIDLabel");
+  _VersionLabel = FindWidget<gui::Label>("_VersionLabel");
+  _LanguageLabel = FindWidget<gui::Label>("_LanguageLabel");
 
   if (_CloseBtn) _CloseBtn->AddOnClick([] { GameUIUtils::CloseWindow(WindowID::SettingView); });
   if (_LanguageBtn) _LanguageBtn->AddOnClick([] { GameUIUtils::ShowWindow(WindowID::LanguageSelectView); });

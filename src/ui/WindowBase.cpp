@@ -1,5 +1,6 @@
 #include "ui/WindowBase.h"
 
+#include "platform/engine/Log.h"
 #include "ui/MessageManager.h"
 #include "ui/WindowAnimation.h"
 
@@ -27,6 +28,17 @@ void WindowBase::InitWindowCoreData() {
   windowData.colliderMode = _ColliderMode;
   allObjects.clear();
   CollectAllSceneObjects(*gameObject(), allObjects);
+}
+
+engine::GameObject* WindowBase::FindWidget(std::string_view name) const {
+  auto found = allObjects.find(std::string(name));
+  if (found != allObjects.end() && found->second) return found->second.Get();
+  engine::Log::Error(WindowIDText(windowID), ": the template has no ", name);
+  return nullptr;
+}
+
+void WindowBase::LogWidgetWithoutComponent(std::string_view name) const {
+  engine::Log::Error(WindowIDText(windowID), ": ", name, " lacks its component");
 }
 
 void WindowBase::InitWindowOnAwake() {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/FieldVisitor.h"
@@ -52,6 +53,18 @@ class WindowBase : public UIWindowBase {
   void Update() override;
   void OnDestroy() override;
 
+  // The window's object of that name (see AllObjects); null, logged once per call, when the
+  // template has none.
+  engine::GameObject* FindWidget(std::string_view name) const;
+  // Its component T; null, logged once per call, when the object or its component is missing.
+  template <class T>
+  T* FindWidget(std::string_view name) const {
+    engine::GameObject* object = FindWidget(name);
+    T* component = object ? object->GetComponent<T>() : nullptr;
+    if (object && !component) LogWidgetWithoutComponent(name);
+    return component;
+  }
+
   void RegisterMessage();
   void RemoveMessage();
   // The end of a hide (destory false) or a close (true).
@@ -69,6 +82,8 @@ class WindowBase : public UIWindowBase {
   std::map<std::string, engine::Handle<engine::GameObject>> allObjects;
 
  private:
+  void LogWidgetWithoutComponent(std::string_view name) const;
+
   // The names actually registered, so that removal matches them even if notifyList changed.
   std::vector<MessageName> registered_;
 };

@@ -6,11 +6,10 @@
 #include "platform/gui/BoxCollider.h"
 #include "platform/gui/ClickListener.h"
 #include "platform/gui/Label.h"
-#include "platform/gui/Panel.h"
-#include "platform/gui/Root.h"
 #include "platform/sdk/AdArtwork.h"
 #include "platform/sdk/AdCopy.h"
 #include "platform/sdk/AdMediation.h"
+#include "platform/sdk/AdWidgets.h"
 
 namespace sdk {
 namespace {
@@ -21,26 +20,6 @@ constexpr engine::Color kChipYellow{0.98f, 0.96f, 0.0f, 1};
 constexpr engine::Color kInk{0.17f, 0.18f, 0.26f, 1};
 constexpr engine::Color kGreen{0.38f, 0.79f, 0.16f, 1};
 constexpr engine::Color kDarkGreen{0.24f, 0.56f, 0.10f, 1};
-
-gui::Label* Text(engine::GameObject& object, int width, int height, int fontSize, engine::Color color, int depth) {
-  auto* label = object.AddComponent<gui::Label>();
-  label->SetDimensions(width, height);
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
-  label->SetDepth(depth);
-  label->SetMaxLineCount(1);
-  return label;
-}
-
-AdArtwork* Art(engine::GameObject& object, AdArtwork::Style style, int width, int height, int depth,
-               engine::Color color = {1, 1, 1, 1}) {
-  auto* art = object.AddComponent<AdArtwork>();
-  art->SetStyle(style);
-  art->SetDimensions(width, height);
-  art->SetDepth(depth);
-  art->SetColor(color);
-  return art;
-}
 
 }  // namespace
 
@@ -57,37 +36,35 @@ AdBanner* AdBanner::Create(engine::GameObject& root, int width, int height, bool
 
 void AdBanner::Build(int sortingOrder) {
   engine::GameObject& self = *gameObject();
-  auto* panel = self.AddComponent<gui::Panel>();
-  panel->SetSortingOrder(sortingOrder);
-  panel->SetDepth(sortingOrder);
+  AdWidgets::AddPanel(self, sortingOrder);
 
   // The contents are laid out for the standard strip and scaled to the size asked for.
   strip_ = engine::GameObject::Create("Creative", &self);
-  Art(*strip_, AdArtwork::Style::BannerScene, 960, 150, 0)->SetPalette(kStripTop, kStripBottom);
+  AdWidgets::AddArt(*strip_, AdArtwork::Style::BannerScene, 960, 150, 0)->SetPalette(kStripTop, kStripBottom);
   strip_->AddComponent<gui::BoxCollider>();
   gui::ClickListener::Get(*strip_).SetOnClick([](engine::GameObject&) { AdMediation::OnBannerClicked(); });
 
   chip_ = engine::GameObject::Create("AdChip", strip_.Get());
-  Art(*chip_, AdArtwork::Style::Chip, 76, 36, 2, kChipYellow);
-  auto* chipLabel = Text(*engine::GameObject::Create("Label", chip_.Get()), 68, 30, 24, kInk, 3);
+  AdWidgets::AddArt(*chip_, AdArtwork::Style::Chip, 76, 36, 2, kChipYellow);
+  auto* chipLabel = AdWidgets::AddText(*engine::GameObject::Create("Label", chip_.Get()), 68, 30, 24, kInk, 3);
   chipLabel->SetText(AdCopy::Text("ad"));
   chip_->SetLocalPosition({-480 + 150 + 48, 30, 0});
 
   title_ = engine::GameObject::Create("Title", strip_.Get());
-  auto* title = Text(*title_, 330, 52, 40, {1, 1, 1, 1}, 2);
+  auto* title = AdWidgets::AddText(*title_, 330, 52, 40, {1, 1, 1, 1}, 2);
   title->SetPivot({0, 0.5f});
   title->SetText(AdCopy::Text("banner_title"));
   title_->SetLocalPosition({-480 + 150 + 100, 30, 0});
 
   text_ = engine::GameObject::Create("Text", strip_.Get());
-  auto* text = Text(*text_, 420, 44, 30, {0.85f, 0.9f, 1, 1}, 2);
+  auto* text = AdWidgets::AddText(*text_, 420, 44, 30, {0.85f, 0.9f, 1, 1}, 2);
   text->SetPivot({0, 0.5f});
   text->SetText(AdCopy::Text("banner_text"));
   text_->SetLocalPosition({-480 + 150 + 10, -30, 0});
 
   button_ = engine::GameObject::Create("ActionBtn", strip_.Get());
-  Art(*button_, AdArtwork::Style::Chip, 250, 84, 2, kGreen);
-  auto* action = Text(*engine::GameObject::Create("Label", button_.Get()), 226, 60, 32, {1, 1, 1, 1}, 3);
+  AdWidgets::AddArt(*button_, AdArtwork::Style::Chip, 250, 84, 2, kGreen);
+  auto* action = AdWidgets::AddText(*engine::GameObject::Create("Label", button_.Get()), 226, 60, 32, {1, 1, 1, 1}, 3);
   action->SetText(AdCopy::Text("learn_more"));
   action->SetEffectStyle(gui::LabelEffect::Outline);
   action->SetEffectColor(kDarkGreen);
@@ -95,9 +72,7 @@ void AdBanner::Build(int sortingOrder) {
 }
 
 void AdBanner::Layout() {
-  engine::Vec2 visible{1080, 1920};
-  if (gui::Root* root = gameObject()->Parent() ? gui::Root::Of(*gameObject()->Parent()) : nullptr)
-    visible = root->viewport().VisibleSize();
+  const engine::Vec2 visible = AdWidgets::VisibleSize(*gameObject());
   float y = atTop_ ? visible.y / 2 - height_ / 2.0f : -visible.y / 2 + height_ / 2.0f;
   gameObject()->SetLocalPosition({0, y, 0});
   strip_->SetLocalScale({width_ / 960.0f, height_ / 150.0f, 1});

@@ -7,11 +7,10 @@
 #include "platform/gui/BoxCollider.h"
 #include "platform/gui/ClickListener.h"
 #include "platform/gui/Label.h"
-#include "platform/gui/Panel.h"
-#include "platform/gui/Root.h"
 #include "platform/sdk/AdArtwork.h"
 #include "platform/sdk/AdCopy.h"
 #include "platform/sdk/AdMediation.h"
+#include "platform/sdk/AdWidgets.h"
 
 namespace sdk {
 namespace {
@@ -29,26 +28,6 @@ constexpr engine::Color kInterstitialDusk{0.74f, 0.92f, 1.0f, 1};
 
 engine::GameObject* Child(engine::GameObject& parent, const char* name) {
   return engine::GameObject::Create(name, &parent);
-}
-
-AdArtwork* Art(engine::GameObject& object, AdArtwork::Style style, int width, int height, int depth,
-               engine::Color color = {1, 1, 1, 1}) {
-  auto* art = object.AddComponent<AdArtwork>();
-  art->SetStyle(style);
-  art->SetDimensions(width, height);
-  art->SetDepth(depth);
-  art->SetColor(color);
-  return art;
-}
-
-gui::Label* Text(engine::GameObject& object, int width, int height, int fontSize, engine::Color color, int depth) {
-  auto* label = object.AddComponent<gui::Label>();
-  label->SetDimensions(width, height);
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
-  label->SetDepth(depth);
-  label->SetMaxLineCount(1);
-  return label;
 }
 
 void Clickable(engine::GameObject& object, gui::ClickListener::ClickHandler onClick) {
@@ -77,58 +56,54 @@ AdOverlay* AdOverlay::Create(engine::GameObject& root, Kind kind, double videoSe
 
 void AdOverlay::Build(int sortingOrder) {
   engine::GameObject& self = *gameObject();
-  auto* panel = self.AddComponent<gui::Panel>();
-  panel->SetSortingOrder(sortingOrder);
-  panel->SetDepth(sortingOrder);
+  AdWidgets::AddPanel(self, sortingOrder);
 
   bool video = kind_ == Kind::RewardedVideo;
   backdrop_ = Child(self, "Backdrop");
-  Art(*backdrop_, AdArtwork::Style::Backdrop, 1080, 1920, 0, kBackdrop);
+  AdWidgets::AddArt(*backdrop_, AdArtwork::Style::Backdrop, 1080, 1920, 0, kBackdrop);
   // Swallows the clicks that would reach the game through the letterbox of the creative.
   backdrop_->AddComponent<gui::BoxCollider>();
 
   scene_ = Child(self, "Creative");
-  Art(*scene_, AdArtwork::Style::VideoScene, 1080, 1350, 1)
+  AdWidgets::AddArt(*scene_, AdArtwork::Style::VideoScene, 1080, 1350, 1)
       ->SetPalette(video ? kVideoSky : kInterstitialSky, video ? kVideoDusk : kInterstitialDusk);
   Clickable(*scene_, [](engine::GameObject&) { AdMediation::OnOverlayClicked(); });
 
   chip_ = Child(self, "AdChip");
-  Art(*chip_, AdArtwork::Style::Chip, 120, 60, 2, kChipYellow);
+  AdWidgets::AddArt(*chip_, AdArtwork::Style::Chip, 120, 60, 2, kChipYellow);
   chipLabel_ = Child(*chip_, "Label");
-  Text(*chipLabel_, 104, 50, 34, kInk, 3)->SetOverflowMethod(gui::LabelOverflow::ResizeFreely);
+  AdWidgets::AddText(*chipLabel_, 104, 50, 34, kInk, 3)->SetOverflowMethod(gui::LabelOverflow::ResizeFreely);
 
   title_ = Child(self, "Title");
-  gui::Label* title = Text(*title_, 600, 60, 40, {1, 1, 1, 1}, 3);
+  gui::Label* title = AdWidgets::AddText(*title_, 600, 60, 40, {1, 1, 1, 1}, 3);
   title->SetPivot({0, 0.5f});
 
   if (video) {
     timerChip_ = Child(self, "TimerChip");
-    Art(*timerChip_, AdArtwork::Style::Chip, 560, 76, 2, kShade);
+    AdWidgets::AddArt(*timerChip_, AdArtwork::Style::Chip, 560, 76, 2, kShade);
     // A sibling, not a child: the chip's see-through shade would fade the text too.
     timer_ = Child(self, "Timer");
-    Text(*timer_, 520, 60, 34, {1, 1, 1, 1}, 3);
+    AdWidgets::AddText(*timer_, 520, 60, 34, {1, 1, 1, 1}, 3);
     progress_ = Child(self, "Progress");
-    Art(*progress_, AdArtwork::Style::ProgressBar, 960, 16, 2);
+    AdWidgets::AddArt(*progress_, AdArtwork::Style::ProgressBar, 960, 16, 2);
   }
 
   actionButton_ = Child(self, "ActionBtn");
-  Art(*actionButton_, AdArtwork::Style::Chip, 560, 116, 2, kGreen);
+  AdWidgets::AddArt(*actionButton_, AdArtwork::Style::Chip, 560, 116, 2, kGreen);
   Clickable(*actionButton_, [](engine::GameObject&) { AdMediation::OnOverlayClicked(); });
   actionLabel_ = Child(*actionButton_, "Label");
-  gui::Label* action = Text(*actionLabel_, 500, 80, 44, {1, 1, 1, 1}, 3);
+  gui::Label* action = AdWidgets::AddText(*actionLabel_, 500, 80, 44, {1, 1, 1, 1}, 3);
   action->SetEffectStyle(gui::LabelEffect::Outline);
   action->SetEffectColor(kDarkGreen);
   action->SetEffectDistance({2, 2});
 
   closeButton_ = Child(self, kCloseButtonName);
-  Art(*closeButton_, AdArtwork::Style::CloseButton, 104, 104, 4);
+  AdWidgets::AddArt(*closeButton_, AdArtwork::Style::CloseButton, 104, 104, 4);
   Clickable(*closeButton_, [](engine::GameObject&) { AdMediation::CloseFullScreenAd(); });
 }
 
 void AdOverlay::Layout() {
-  engine::Vec2 visible{1080, 1920};
-  if (gui::Root* root = gameObject()->Parent() ? gui::Root::Of(*gameObject()->Parent()) : nullptr)
-    visible = root->viewport().VisibleSize();
+  const engine::Vec2 visible = AdWidgets::VisibleSize(*gameObject());
   float top = visible.y / 2, bottom = -visible.y / 2, left = -visible.x / 2, right = visible.x / 2;
   if (auto* art = backdrop_ ? backdrop_->GetComponent<AdArtwork>() : nullptr)
     art->SetDimensions(static_cast<int>(std::ceil(visible.x)) + 2, static_cast<int>(std::ceil(visible.y)) + 2);
