@@ -10,6 +10,10 @@ namespace gui {
 Localize& Localize::Of(Label& label) {
   engine::GameObject& object = *label.gameObject();
   if (Localize* localize = object.GetComponent<Localize>()) return *localize;
+  addingFromCode_ = true;
+  struct Reset {
+    ~Reset() { addingFromCode_ = false; }
+  } reset;
   return *object.AddComponent<Localize>();
 }
 
@@ -40,7 +44,7 @@ void Localize::Render() {
     bool& flag;
     ~Done() { flag = false; }
   } done{rendering_};
-  if (key_.empty()) key_ = label->text();
+  if (key_.empty() && takesTextAsKey_) key_ = label->text();
   if (!key_.empty()) {
     std::string text = Localization::Get(key_);
     label->SetText(arguments_.empty() ? std::move(text) : Localization::Format(text, arguments_));

@@ -18,7 +18,9 @@ class Label;
 
 class Localize : public engine::Component {
  public:
-  // The label's Localize, added when it has none.
+  // The label's Localize, added when it has none. One added so is given its key by the code
+  // that asked for it: the label's text at that moment (a number, a sentence) is not taken as
+  // a key.
   static Localize& Of(Label& label);
 
   const std::string& key() const { return key_; }
@@ -43,6 +45,8 @@ class Localize : public engine::Component {
   std::vector<std::string> arguments_;
   std::function<void(Label&)> afterRender_;
   bool rendering_ = false;  // a step that sets the key or itself does not render again inside
+  bool takesTextAsKey_ = !addingFromCode_;
+  inline static bool addingFromCode_ = false;
 };
 
 }  // namespace gui

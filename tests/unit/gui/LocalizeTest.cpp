@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Localization.h"
@@ -99,6 +100,18 @@ TEST_F(LocalizeTest, ATemplateLabelWithoutAKeyTakesItsTextAsTheKey) {
   EXPECT_EQ(view->FindChild("_TitleLabels")->GetComponent<gui::Label>()->text(), "Sprache");
   Localization::SetLanguage("English");
   EXPECT_EQ(view->FindChild("_TitleLabels")->GetComponent<gui::Label>()->text(), "Language");
+}
+
+TEST_F(LocalizeTest, ALocalizeAddedByCodeDoesNotTakeTheLabelsTextAsAKey) {
+  gui::Label* strength = MakeLabel("_StrengthValueLabel");
+  strength->SetText("10/10");
+  engine::LogCapture log;
+  Localize& localize = Localize::Of(*strength);
+  EXPECT_EQ(strength->text(), "10/10");
+  EXPECT_TRUE(localize.key().empty());
+  EXPECT_FALSE(log.Contains("10/10"));
+  localize.SetKey("Window/LanguageSelectView_Title");
+  EXPECT_EQ(strength->text(), "Language");
 }
 
 // A font without Japanese would draw the same empty box for every character, so two
