@@ -1,5 +1,6 @@
 // The demo that ./run.sh plays without a display stays playable: scripts/demo.script runs from a
-// first launch to its end against the real trainer-server and leaves every screenshot it names.
+// first launch to its end against the real trainer-server, leaves every screenshot it names, and
+// the player it made shows up in the server's database.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -44,6 +45,15 @@ TEST(DemoScriptTest, TheDemoPlaysToItsEndAndWritesItsScreenshots) {
   const int raw = ::pclose(pipe);
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
   for (const std::string& shot : shots) EXPECT_TRUE(std::filesystem::exists(dir.path() / shot)) << shot;
+
+  const std::filesystem::path db = server.LogFile().parent_path() / "trainer.db";
+  FILE* query = ::popen(("sqlite3 -batch -noheader '" + db.string() + "' 'SELECT count(*) FROM users'").c_str(), "r");
+  ASSERT_NE(query, nullptr);
+  char rows[32] = {};
+  const bool read = std::fgets(rows, sizeof rows, query) != nullptr;
+  ::pclose(query);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(std::string(rows), "1\n") << "the demo's player logged in";
 }
 
 }  // namespace
