@@ -56,9 +56,17 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, engine::ManualClock& clock, S
 }
 
 ScriptResult ScriptRunner::Run(const Script& script) {
-  // A scene that has had no frame yet gets one, so its Start hooks have run before the first command.
-  if (engine_.GetTime().frameCount == 0 && engine_.HasFocus()) RunFrame();
-  for (const ScriptCommand& command : script.Commands()) {
+  const std::vector<ScriptCommand>& commands = script.Commands();
+  auto next = commands.begin();
+  if (engine_.GetTime().frameCount == 0) {
+    // `clock` lines at the top set the device clock the game starts with: a launch after time
+    // away, which the start-up measures before the first command would otherwise run.
+    for (; next != commands.end() && next->verb == ScriptVerb::Clock; ++next) Execute(*next, script.Name());
+    // A scene that has had no frame yet gets one, so its Start hooks have run before the first command.
+    if (engine_.HasFocus()) RunFrame();
+  }
+  for (; next != commands.end(); ++next) {
+    const ScriptCommand& command = *next;
     try {
       if (!Execute(command, script.Name()))
         return {.passed = true, .quit = true, .lineNumber = command.lineNumber, .message = {}};

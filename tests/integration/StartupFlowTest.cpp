@@ -60,6 +60,35 @@ TEST_F(StartupFlowTest, AFirstLaunchChoosesACharacterAndALaterOneGoesStraightToT
   EXPECT_EQ(second.status, 0) << second.output;
 }
 
+// Clock lines at the top of a script are the device clock the game starts with: a launch two
+// hours after the last one offers the offline earnings (there is no server time to contradict it).
+TEST_F(StartupFlowTest, ALaunchTwoHoursAfterTheLastOffersTheOfflineEarnings) {
+  Outcome first = Play(
+      "wait 2.5\n"
+      "click RolesSelectView/_MaleFitnessGo\n"
+      "click RolesSelectView/_ConfirmBtnSprite\n"
+      "wait 1\n"
+      "quit\n");
+  ASSERT_EQ(first.status, 0) << first.output;
+
+  Outcome later = Play(
+      "clock +7200\n"
+      "wait 2.5\n"
+      "expect-window OfflineView\n"
+      "click OfflineView/_CloseBtn\n"
+      "wait 0.5\n"
+      "expect-no-window OfflineView\n"
+      "quit\n");
+  EXPECT_EQ(later.status, 0) << later.output;
+
+  Outcome soon = Play(
+      "wait 2.5\n"
+      "expect-window MainView\n"
+      "expect-no-window OfflineView\n"
+      "quit\n");
+  EXPECT_EQ(soon.status, 0) << "a launch right after the last offers nothing\n" << soon.output;
+}
+
 TEST_F(StartupFlowTest, TheSystemLanguageOfTheDeviceChoosesTheFirstLanguage) {
   Outcome run = Play("wait 1.5\nquit\n", "--language French --country FR");
   ASSERT_EQ(run.status, 0) << run.output;
