@@ -35,6 +35,14 @@ int ClipPolygon(const BandPoint* in, int count, BandPoint* out, float bound, boo
 
 }  // namespace
 
+bool TintMemory::Steady(engine::Color c) {
+  uint32_t packed = static_cast<uint32_t>(Byte(c.a)) << 24 | static_cast<uint32_t>(Byte(c.r)) << 16 |
+                    static_cast<uint32_t>(Byte(c.g)) << 8 | Byte(c.b);
+  if (draws_ == 0 || packed != color_) color_ = packed, draws_ = 0;
+  draws_ = std::min(draws_ + 1, kSteadyDraws);
+  return draws_ >= kSteadyDraws;
+}
+
 void DrawTextureQuad(const DrawContext& context, const render::TextureView& texture, const Rect& source,
                      const Rect& target, engine::Color color) {
   if (!texture || color.a <= 0) return;

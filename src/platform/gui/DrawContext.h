@@ -3,6 +3,8 @@
 // the clip rectangle in force.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Math.h"
 #include "platform/gui/Geometry.h"
 #include "platform/render/Canvas.h"
@@ -30,6 +32,21 @@ class RasterSizeMemory {
  private:
   int width_ = 0;
   int height_ = 0;
+};
+
+// How long a widget's colour has held, counted in draws. A tint that changes (a colour tween, a
+// fade) is multiplied in as it is drawn; one that has held for a few draws is steady, and worth a
+// texture with the tint baked in (Canvas::TintedTexture), which draws several times faster.
+class TintMemory {
+ public:
+  static constexpr int kSteadyDraws = 4;
+  // Counts this draw's colour (as the 8-bit channels drawn); true once it has been the same
+  // colour kSteadyDraws draws in a row.
+  bool Steady(engine::Color color);
+
+ private:
+  uint32_t color_ = 0;
+  int draws_ = 0;
 };
 
 // Draws the part `source` (0..1 of the texture, v down) of a texture over the local rectangle

@@ -120,14 +120,19 @@ void Sprite::OnDraw(const DrawContext& context) {
   render::RasterMatch match = rasterSize_.Next(width, height);
   render::TextureView texture = context.canvas.SpriteTexture(shown, width, height, match);
   if (!texture) return;
+  // A tint that holds is drawn from a copy with it baked in: multiplying per pixel is slow.
+  engine::Color color = context.color;
+  if (tint_.Steady(color) && color.a > 0)
+    if (render::TextureView tinted = context.canvas.TintedTexture(texture, color))
+      texture = tinted, color = engine::Color{1, 1, 1, 1};
   if (type_ == SpriteType::Filled && fillDirection_ == FillDirection::Radial360 && fillAmount_ < 1) {
-    DrawRadial(context, texture);
+    DrawRadial(context, texture, color);
     return;
   }
 
   Quads pieces = Pieces(*sprite);
   for (int i = 0; i < pieces.count; ++i)
-    DrawTextureQuad(context, texture, pieces.items[i].source, pieces.items[i].target, context.color);
+    DrawTextureQuad(context, texture, pieces.items[i].source, pieces.items[i].target, color);
   if (!look.band) return;
   render::TextureView light = context.canvas.SpriteTexture(SpriteVariants::Silhouette(*sprite), width, height, match);
   for (int i = 0; i < pieces.count; ++i)
@@ -165,12 +170,11 @@ Sprite::Quads Sprite::Pieces(const render::AtlasSprite& sprite) const {
   return quads;
 }
 
-void Sprite::DrawRadial(const DrawContext& context, const render::TextureView& texture) {
+void Sprite::DrawRadial(const DrawContext& context, const render::TextureView& texture, engine::Color c) {
   Rect r = localRect();
   std::vector<engine::Vec2> area = FilledArea(FillDirection::Radial360, fillAmount_, invert_);
   std::vector<render::Vertex> vertices;
   vertices.reserve(area.size());
-  const engine::Color& c = context.color;
   for (engine::Vec2 p : area) {
     engine::Vec2 pixel = context.toPixels.Apply({r.xMin + p.x * r.Width(), r.yMin + p.y * r.Height()});
     vertices.push_back({pixel.x, pixel.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), p.x, 1 - p.y});

@@ -2,7 +2,8 @@
 // with its borders kept at their size (sliced), or partly, by a fill amount (filled: from the
 // left, from the bottom, or clockwise from the top; inverted from the other side). The sprite
 // is rasterised at the size it is shown (sliced ones at their own size and the UI's scale); a
-// size that changes every frame reuses the nearest raster until it settles. An optional
+// size that changes every frame reuses the nearest raster until it settles, and a tint that holds
+// is baked into a copy of the raster rather than multiplied in every frame. An optional
 // material changes the look (grey, a light band: see MaterialLook); a per-render callback
 // receives it just before each draw, so that an effect can move its properties.
 #pragma once
@@ -81,7 +82,7 @@ class Sprite : public Widget {
   };
   // The pieces a simple, filled (along an axis) or sliced sprite is drawn in.
   Quads Pieces(const render::AtlasSprite& sprite) const;
-  void DrawRadial(const DrawContext& context, const render::TextureView& texture);
+  void DrawRadial(const DrawContext& context, const render::TextureView& texture, engine::Color color);
 
   std::string atlas_;
   std::string spriteName_;
@@ -95,6 +96,7 @@ class Sprite : public Widget {
   mutable const render::AtlasSprite* loadedSprite_ = nullptr;
   mutable bool looked_ = false;
   RasterSizeMemory rasterSize_;
+  TintMemory tint_;
 
   mutable std::shared_ptr<engine::Material> material_;
   std::string materialPath_;  // from a template

@@ -30,6 +30,9 @@ struct CanvasTexture {
   int width = 0;
   int height = 0;
   int64_t lastUsed = 0;
+  // Copies with a tint baked in (see Canvas::TintedTexture); a copy's own tint, packed as ARGB.
+  std::vector<std::unique_ptr<CanvasTexture>> tinted;
+  uint32_t tint = 0xFFFFFFFF;
 
   CanvasTexture() = default;
   CanvasTexture(const CanvasTexture&) = delete;
@@ -50,6 +53,41 @@ constexpr size_t kRastersPerImage = 8;
 constexpr int kMaxRasterSide = 4096;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
+
+uint32_t Packed(engine::Color c) {
+  return static_cast<uint32_t>(Channel(c.a)) << 24 | static_cast<uint32_t>(Channel(c.r)) << 16 |
+         static_cast<uint32_t>(Channel(c.g)) << 8 | Channel(c.b);
+}
+
+void DropUnusedTints(CanvasTexture& texture, int64_t before) {
+  std::erase_if(texture.tinted, [&](const auto& t) { return t->lastUsed < before; });
+}
+
+// The texture copied once through the renderer with the tint as its modulation and no blending,
+// so the copy holds exactly the modulated pixels a tinted draw would blend.
+std::unique_ptr<CanvasTexture> Bake(SDL_Renderer* renderer, const CanvasTexture& texture, uint32_t tint) {
+  Uint32 format = 0;
+  if (SDL_QueryTexture(texture.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  auto baked = std::make_unique<CanvasTexture>();
+  baked->texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+  if (!baked->texture) return nullptr;
+  baked->width = texture.width;
+  baked->height = texture.height;
+  baked->tint = tint;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, baked->texture) != 0) return nullptr;
+  SDL_Texture* source = texture.texture;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, tint >> 16 & 0xFF, tint >> 8 & 0xFF, tint & 0xFF);
+  SDL_SetTextureAlphaMod(source, tint >> 24);
+  bool copied = SDL_RenderCopy(renderer, source, nullptr, nullptr) == 0;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  // Back to the frame, its clip and viewport restored with it.
+  SDL_SetRenderTarget(renderer, previous);
+  if (!copied) return nullptr;
+  SDL_SetTextureBlendMode(baked->texture, SDL_BLENDMODE_BLEND);
+  return baked;
+}
 
 SDL_BlendMode Native(BlendMode blend) { return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
@@ -109,6 +147,7 @@ struct RasterSet {
   }
   void DropUnused(int64_t before) {
     std::erase_if(sizes, [&](const auto& t) { return t->lastUsed < before; });
+    for (auto& t : sizes) DropUnusedTints(*t, before);
   }
 };
 
@@ -150,6 +189,8 @@ struct Canvas::Caches {
   std::map<std::string, Image, std::less<>> images;
   CacheStats textStats;
   CacheStats rasterStats;
+  CacheStats tintStats;
+  bool tintsUnsupported = false;  // the renderer cannot draw into textures
 
   TextureView Raster(SDL_Renderer* renderer, RasterSet& set, const SvgDocument& image, int width, int height,
                      RasterMatch match, int64_t frame) {
@@ -183,7 +224,12 @@ void Canvas::BeginFrame(engine::Color background) {
   if (frame_ % kSweepEveryFrames != 0) return;
   std::erase_if(caches_->texts, [&](const auto& entry) { return entry.second->lastUsed < frame_ - kTextUnusedFrames; });
   for (auto& [sprite, set] : caches_->sprites) set.DropUnused(frame_ - kRasterUnusedFrames);
-  for (auto& [file, image] : caches_->images) image.rasters.DropUnused(frame_ - kRasterUnusedFrames);
+  for (auto& [file, image] : caches_->images) {
+    image.rasters.DropUnused(frame_ - kRasterUnusedFrames);
+    if (image.bitmap) DropUnusedTints(*image.bitmap, frame_ - kRasterUnusedFrames);
+  }
+  for (auto& [key, text] : caches_->texts)
+    if (text) DropUnusedTints(*text, frame_ - kTextUnusedFrames);
 }
 
 int Canvas::Width() const {
@@ -304,6 +350,35 @@ TextureView Canvas::ImageTexture(std::string_view resourcePath, int width, int h
   return caches_->Raster(renderer_, image.rasters, *image.svg, width, height, match, frame_);
 }
 
+TextureView Canvas::TintedTexture(const TextureView& texture, engine::Color tint) {
+  if (!texture) return {};
+  uint32_t key = Packed(tint);
+  if (key == 0xFFFFFFFF) return texture;
+  if (caches_->tintsUnsupported) return {};
+  auto& tinted = texture.texture->tinted;
+  for (const auto& t : tinted)
+    if (t->tint == key) {
+      ++caches_->tintStats.hits;
+      return ViewOf(t.get(), frame_);
+    }
+  ++caches_->tintStats.misses;
+  if (tinted.size() >= kTintsPerTexture) {
+    auto oldest = std::min_element(tinted.begin(), tinted.end(),
+                                   [](const auto& a, const auto& b) { return a->lastUsed < b->lastUsed; });
+    if ((*oldest)->lastUsed == frame_) return {};  // every one of them is drawn in this frame
+    tinted.erase(oldest);
+  }
+  auto baked = Bake(renderer_, *texture.texture, key);
+  if (!baked) {
+    engine::Log::Warning("tinted copies cannot be made on this renderer (", SDL_GetError(),
+                         "); tints are drawn as they are");
+    caches_->tintsUnsupported = true;
+    return {};
+  }
+  tinted.push_back(std::move(baked));
+  return ViewOf(tinted.back().get(), frame_);
+}
+
 // --- reading back
 
 PixelImage Canvas::ReadPixels() const {
@@ -324,6 +399,20 @@ CacheStats Canvas::RasterCacheStats() const {
   CacheStats stats = caches_->rasterStats;
   for (const auto& [sprite, set] : caches_->sprites) stats.entries += set.sizes.size();
   for (const auto& [file, image] : caches_->images) stats.entries += image.rasters.sizes.size();
+  return stats;
+}
+
+CacheStats Canvas::TintCacheStats() const {
+  CacheStats stats = caches_->tintStats;
+  auto count = [&](const std::unique_ptr<CanvasTexture>& t) {
+    if (t) stats.entries += t->tinted.size();
+  };
+  for (const auto& [sprite, set] : caches_->sprites) std::ranges::for_each(set.sizes, count);
+  for (const auto& [file, image] : caches_->images) {
+    std::ranges::for_each(image.rasters.sizes, count);
+    count(image.bitmap);
+  }
+  for (const auto& [key, text] : caches_->texts) count(text);
   return stats;
 }
 

@@ -2,8 +2,10 @@
 // what is drawn on it: sprites rasterised from SVG at the pixel size they are shown, text
 // rendered once per (text, font, size, outline), images from assets/Textures/. Drawing a
 // texture at its own size is the fast path of the software renderer, so callers ask for the
-// size they will show. Coordinates are window pixels, y down. Main thread only; textures
-// handed out stay valid at least until the next BeginFrame.
+// size they will show; a tint multiplied in per pixel as it is drawn is the slow one, so a tint
+// that holds can be baked into a copy of the texture once (TintedTexture). Coordinates are
+// window pixels, y down. Main thread only; textures handed out stay valid at least until the
+// next BeginFrame.
 #pragma once
 
 #include <cstdint>
@@ -85,12 +87,20 @@ class Canvas {
   // own size whatever is asked; SVG images are rasterised at the size asked. Cached per path for
   // the canvas's life, a missing file included: a file replaced afterwards is not read again.
   TextureView ImageTexture(std::string_view resourcePath, int width, int height, RasterMatch match);
+  // A cached texture with the tint multiplied in once, the way DrawTexture multiplies it per
+  // pixel: drawn untinted it shows what the texture drawn with the tint does. Kept with the
+  // texture (and gone with it), at most kTintsPerTexture tints each, the least recently used
+  // making room. Opaque white gives the texture itself; empty when no copy can be made (draw
+  // with the tint then). Each new tint costs a full copy, so ask only for tints that hold.
+  static constexpr size_t kTintsPerTexture = 4;
+  TextureView TintedTexture(const TextureView& texture, engine::Color tint);
 
   // --- reading back
   // The pixels drawn so far in this frame.
   PixelImage ReadPixels() const;
   CacheStats TextCacheStats() const;
   CacheStats RasterCacheStats() const;
+  CacheStats TintCacheStats() const;
   std::string RendererName() const;
 
  private:
