@@ -46,14 +46,7 @@ TEST(DemoScriptTest, TheDemoPlaysToItsEndAndWritesItsScreenshots) {
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
   for (const std::string& shot : shots) EXPECT_TRUE(std::filesystem::exists(dir.path() / shot)) << shot;
 
-  const std::filesystem::path db = server.LogFile().parent_path() / "trainer.db";
-  FILE* query = ::popen(("sqlite3 -batch -noheader '" + db.string() + "' 'SELECT count(*) FROM users'").c_str(), "r");
-  ASSERT_NE(query, nullptr);
-  char rows[32] = {};
-  const bool read = std::fgets(rows, sizeof rows, query) != nullptr;
-  ::pclose(query);
-  ASSERT_TRUE(read);
-  EXPECT_EQ(std::string(rows), "1\n") << "the demo's player logged in";
+  EXPECT_EQ(server.Query("SELECT count(*) FROM users"), "1") << "the demo's player logged in";
 }
 
 }  // namespace

@@ -5,10 +5,8 @@
 // offline reward.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -39,16 +37,6 @@ class GameAgainstServerTest : public ::testing::Test {
                    file.string());
   }
   std::string Data() const { return (dir.path() / "data").string(); }
-  std::string Query(const std::string& sql) const {
-    std::filesystem::path db = server.LogFile().parent_path() / "trainer.db";
-    std::string command = "sqlite3 -batch -noheader '" + db.string() + "' \"" + sql + "\"";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string out;
-    char buffer[512];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
-  }
 
   testsupport::TempDir dir;
   testsupport::TrainerServerProcess server;
@@ -79,8 +67,8 @@ TEST_F(GameAgainstServerTest, AFirstLaunchLogsInAndTheServersClockCatchesADevice
   const std::string uid = save["UserId"];
   EXPECT_EQ(uid.size(), 32u) << dump.output;
   EXPECT_FALSE(save["RId"].get<std::string>().empty());
-  EXPECT_EQ(Query("SELECT count(*) FROM users"), "1");
-  EXPECT_EQ(Query("SELECT DISTINCT uid FROM user_activities"), uid) << "the login and the return report the user";
+  EXPECT_EQ(server.Query("SELECT count(*) FROM users"), "1");
+  EXPECT_EQ(server.Query("SELECT DISTINCT uid FROM user_activities"), uid) << "the login and the return report the user";
   EXPECT_GE(server.CountRequests("GET /qb_auth/timestamp"), 2) << "once at the start, once on the return";
 }
 

@@ -24,18 +24,6 @@ namespace {
 
 using testsupport::TrainerServerProcess;
 
-// The server's rows, read with the sqlite3 tool from the server's own file.
-std::string Query(const TrainerServerProcess& server, const std::string& sql) {
-  std::filesystem::path db = server.LogFile().parent_path() / "trainer.db";
-  std::string command = "sqlite3 -batch -noheader '" + db.string() + "' \"" + sql + "\"";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string out;
-  char buffer[512];
-  while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-  while (!out.empty() && out.back() == '\n') out.pop_back();
-  return out;
-}
-
 // A game that can be restarted on the same data folder (preferences saved at quit and read at
 // start), each run pointing at the server domain it is given.
 class KibanaReportTest : public ::testing::Test {
@@ -122,7 +110,7 @@ TEST_F(KibanaReportTest, AnActiveUserReportAndABatchOfImpressionsLandInTheServer
   const std::string uid = CommonDataHandler::Instance().UserId();
   ASSERT_TRUE(RunUntil([&] { return server.CountRequests("POST /qb_report/activities/user_active 200") == 1; }))
       << server.Log();
-  EXPECT_EQ(Query(server, "SELECT uid, platform, app_id FROM user_activities"), uid + "|Android|it_integration");
+  EXPECT_EQ(server.Query("SELECT uid, platform, app_id FROM user_activities"), uid + "|Android|it_integration");
 
   Impression("unit-1");
   Impression("unit-2");  // waits for the first batch, then rides with the next impression
@@ -131,10 +119,10 @@ TEST_F(KibanaReportTest, AnActiveUserReportAndABatchOfImpressionsLandInTheServer
   ASSERT_TRUE(RunUntil([&] { return !reporter().IsPosting(); })) << server.Log();
   EXPECT_EQ(Stored(), 0u);
   EXPECT_EQ(server.CountRequests("POST /qb_report/ads_imp/top_on 200"), 2);
-  EXPECT_EQ(Query(server, "SELECT group_concat(ad_unit || ':' || category || ':' || ad_local_place, ',') FROM "
+  EXPECT_EQ(server.Query("SELECT group_concat(ad_unit || ':' || category || ':' || ad_local_place, ',') FROM "
                           "(SELECT * FROM ad_impressions ORDER BY ad_unit)"),
             "unit-1:incentive:ShopFreeDiamond,unit-2:incentive:ShopFreeDiamond,unit-3:incentive:ShopFreeDiamond");
-  EXPECT_EQ(Query(server, "SELECT DISTINCT uid FROM ad_impressions"), uid);
+  EXPECT_EQ(server.Query("SELECT DISTINCT uid FROM ad_impressions"), uid);
 }
 
 TEST_F(KibanaReportTest, ImpressionsQueuedWhileTheServerIsDownGoInOneBatchAfterARestart) {
@@ -159,7 +147,7 @@ TEST_F(KibanaReportTest, ImpressionsQueuedWhileTheServerIsDownGoInOneBatchAfterA
   ASSERT_TRUE(RunUntil([&] { return second.CountRequests("POST /qb_report/ads_imp/top_on 200") == 1; }))
       << second.Log();
   ASSERT_TRUE(RunUntil([&] { return Stored() == 0; }));
-  EXPECT_EQ(Query(second, "SELECT group_concat(ad_unit, ',') FROM (SELECT ad_unit FROM ad_impressions ORDER BY ad_unit)"),
+  EXPECT_EQ(second.Query("SELECT group_concat(ad_unit, ',') FROM (SELECT ad_unit FROM ad_impressions ORDER BY ad_unit)"),
             "a,b,c");
 }
 
@@ -182,7 +170,7 @@ TEST_F(KibanaReportTest, TheServerTimeAndTheCountryComeFromTheServer) {
   ASSERT_TRUE(LoginAndInit()) << server.Log();
   ASSERT_TRUE(RunUntil([&] { return server.CountRequests("POST /qb_auth/auth_reattrb 200") == 1; })) << server.Log();
   EXPECT_EQ(CommonDataHandler::Instance().curCountryCode(), "NZ");
-  EXPECT_EQ(Query(server, "SELECT country FROM users"), "NZ");
+  EXPECT_EQ(server.Query("SELECT country FROM users"), "NZ");
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -130,6 +132,17 @@ class TrainerServerProcess {
   std::filesystem::path LogFile() const { return dir_.path() / "server.log"; }
   // The server's lines so far: one per request ("... GET /geo 200 0.1 ms").
   std::string Log() const { return ReadWholeFile(LogFile()); }
+  // One answer of the server's own database, read with the sqlite3 tool: rows on lines, columns
+  // split by "|", no final newline.
+  std::string Query(const std::string& sql) const {
+    std::string command = "sqlite3 -batch -noheader '" + (dir_.path() / "trainer.db").string() + "' \"" + sql + "\"";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string out;
+    char buffer[512];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
   int CountRequests(const std::string& methodAndPath) const {
     std::string log = Log(), needle = " " + methodAndPath + " ";
     int count = 0;
