@@ -54,7 +54,7 @@ void OfflineView::BindButtons() {
   for (const auto& [name, handler] : buttons) {
     engine::GameObject* button = FindWidget(name);
     if (!button) continue;
-    gui::ClickListener::Get(*button).SetOnClick([this, handler](engine::GameObject&) { (this->*handler)(); });
+    gui::ClickListener::Get(*button).SetOnClick([this, handler = handler](engine::GameObject&) { (this->*handler)(); });
   }
 }
 
