@@ -27,11 +27,15 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-// Requests of the game's HTTP client still waiting for their answers.
-bool RequestsInFlight() {
+// The pump of the game's HTTP client, when the scene has one.
+engine::Handle<http::HttpPump> FindHttpPump() {
   engine::GameObject* pump = engine::GameObject::Find("HttpPump");
-  http::HttpPump* component = pump ? pump->GetComponent<http::HttpPump>() : nullptr;
-  return component && component->Client() && component->Client()->InFlightCount() > 0;
+  return engine::Handle<http::HttpPump>(pump ? pump->GetComponent<http::HttpPump>() : nullptr);
+}
+
+// Requests of the pump's client still waiting for their answers.
+bool RequestsInFlight(const engine::Handle<http::HttpPump>& pump) {
+  return pump && pump->Client() && pump->Client()->InFlightCount() > 0;
 }
 
 std::string PixelText(engine::Vec2 pixel) {
@@ -123,9 +127,10 @@ void ScriptRunner::Wait(double seconds) {
   using Clock = std::chrono::steady_clock;
   std::optional<Clock::time_point> waitingSince;
   double gameSince = 0;
+  const engine::Handle<http::HttpPump> pump = FindHttpPump();  // once a wait, not once a frame
   for (int64_t i = 0; i < frames && !engine_.IsQuitRequested(); ++i) {
     RunFrame();
-    if (!RequestsInFlight()) {
+    if (!RequestsInFlight(pump)) {
       waitingSince.reset();
       continue;
     }

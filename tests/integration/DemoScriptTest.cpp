@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "TrainerServerProcess.h"
 #include "support/EngineFixture.h"
 
@@ -29,8 +27,7 @@ TEST(DemoScriptTest, TheDemoPlaysToItsEndAndWritesItsScreenshots) {
     if (std::smatch m; std::regex_search(line, m, screenshot)) shots.push_back(m[1]);
   ASSERT_FALSE(shots.empty());
 
-  std::ifstream settings(std::filesystem::path(IT_ASSETS_DIR) / ".." / "server" / "config" / "trainer-server.json");
-  testsupport::TrainerServerProcess server(nlohmann::json::parse(settings));
+  testsupport::TrainerServerProcess server(testsupport::TrainerServerProcess::ShippedSettings());
   ASSERT_NE(server.Port(), 0) << server.Log();
   testsupport::TempDir dir;
   // The screenshots' paths are relative to the folder the game runs in, as ./run.sh runs it.

@@ -21,14 +21,9 @@ namespace {
 using testsupport::Outcome;
 using testsupport::RunGame;
 
-nlohmann::json ShippedServerSettings() {
-  std::ifstream in(std::filesystem::path(IT_ASSETS_DIR) / ".." / "server" / "config" / "trainer-server.json");
-  return nlohmann::json::parse(in);
-}
-
 class GameAgainstServerTest : public ::testing::Test {
  protected:
-  GameAgainstServerTest() : server(ShippedServerSettings()) {}
+  GameAgainstServerTest() : server(testsupport::TrainerServerProcess::ShippedSettings()) {}
 
   Outcome Play(const std::string& script) {
     const std::filesystem::path file = dir.path() / "script.txt";

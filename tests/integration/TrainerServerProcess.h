@@ -90,6 +90,13 @@ class TrainerServerProcess {
             {"geolocation", {{"default_country", "NZ"}}}};
   }
 
+  // The settings the server ships with (server/config/trainer-server.json), which the game's own
+  // network record matches: for the tests that play the real game against it.
+  static nlohmann::json ShippedSettings() {
+    std::ifstream in(std::filesystem::path(IT_ASSETS_DIR) / ".." / "server" / "config" / "trainer-server.json");
+    return nlohmann::json::parse(in);
+  }
+
   explicit TrainerServerProcess(const nlohmann::json& settings) {
     std::ofstream(dir_.path() / "settings.json") << settings.dump(2);
     std::vector<std::string> argv{IT_SERVER_BINARY,
