@@ -3,12 +3,23 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
-#include <map>
 
+#include "HelpPage.h"
 #include "platform/sdk/AdNetworkSettings.h"
 
 namespace {
+
+using Check = std::function<std::string(const std::string&)>;
+
+// The texts of options that are converted once the command line has been read.
+struct Texts {
+  std::string window;
+  std::string platform;
+};
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 // "540x960" → width, height.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -26,78 +37,170 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   return width >= 100 && height >= 100 && width <= 8192 && height <= 8192;
 }
 
-}  // namespace
+std::optional<engine::RuntimePlatform> ParsePlatform(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (text == "android") return engine::RuntimePlatform::Android;
+  if (text == "editor") return engine::RuntimePlatform::Editor;
+  return std::nullopt;
+}
 
-CommandLineResult ParseCommandLine(int argc, char** argv) {
-  GameOptions options;
-  CLI::App app{"Idle Trainer: an idle clicker fitness game.", "idle-trainer"};
-  app.set_version_flag("--version", engine::ApplicationInfo::DefaultVersion(), "Print the version and exit");
-  app.add_option("--data-dir", options.dataDir, "Folder of the player's data (default: $XDG_DATA_HOME/idle-trainer)");
-  app.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: found beside the program)");
-  app.add_flag("--headless", options.headless, "Run without a window");
-  std::string window;
-  app.add_option("--window", window, "Window size in pixels, WxH (default 540x960)");
-  std::map<std::string, engine::RuntimePlatform> platforms{{"android", engine::RuntimePlatform::Android},
-                                                           {"editor", engine::RuntimePlatform::Editor}};
-  app.add_option("--platform", options.platform, "Simulated platform: android or editor (default android)")
-      ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
-  app.add_option("--fixed-dt", options.fixedDt, "Advance every frame by SEC seconds on a manual clock")
-      ->check(CLI::Range(0.0001, 10.0));
-  app.add_option("--run-seconds", options.runSeconds, "Stop after N seconds")->check(CLI::NonNegativeNumber);
-  app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE (PNG) at exit")->option_text("FILE");
-  app.add_option("--script", options.script, "Play the commands of FILE (see README: Scripts), then exit")
-      ->option_text("FILE")
-      ->check(CLI::ExistingFile);
-  app.add_flag("--gallery", options.gallery, "Show the UI toolkit's gallery scene instead of the game");
-  app.add_flag("--dump-save", options.dumpSave, "Print the player's data, decoded, as JSON and exit");
-  app.add_option("--server", options.server, "Game server to talk to, HOST:PORT (default: the configured ones)")
-      ->check([](const std::string& text) -> std::string {
-        auto colon = text.rfind(':');
-        if (colon == std::string::npos || colon == 0) return "expected HOST:PORT, got '" + text + "'";
-        const std::string port = text.substr(colon + 1);
-        bool digits = !port.empty() && port.size() <= 5 &&
-                      std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (!digits || std::stoi(port) < 1 || std::stoi(port) > 65535) return "the port of '" + text + "' is not 1 to 65535";
-        return {};
-      });
+// Seconds from low to high; the message names the range the way a person would.
+Check SecondsBetween(double low, double high, const std::string& range) {
+  return [=](const std::string& text) -> std::string {
+    try {
+      size_t used = 0;
+      double value = std::stod(text, &used);
+      if (used == text.size() && value >= low && value <= high) return {};
+    } catch (const std::exception&) {
+    }
+    return "expected seconds, " + range + ", got " + Quoted(text);
+  };
+}
 
-  app.add_option("--country", options.country, "Country of the simulated device, a two-letter code (default: the locale's)")
-      ->option_text("CC")
-      ->check([](const std::string& text) -> std::string {
-        bool letters = text.size() == 2 && std::all_of(text.begin(), text.end(), [](char c) {
-                         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-                       });
-        return letters ? std::string() : "expected a two-letter country code, got '" + text + "'";
-      });
-  app.add_option("--language", options.language,
-                 "System language of the simulated device, a name or a locale: French, ja_JP (default: the locale's)")
-      ->option_text("NAME")
-      ->check([](const std::string& text) -> std::string {
-        return text.empty() ? "expected a language name or a locale, got an empty text" : std::string();
-      });
+std::string CheckWindow(const std::string& text) {
+  int width = 0, height = 0;
+  return ParseWindowSize(text, width, height) ? std::string()
+                                              : "expected WxH between 100x100 and 8192x8192, got " + Quoted(text);
+}
 
-  app.add_option("--ads", options.ads,
-                 "Ad network of the simulated device: normal (as configured), instant (every ad at once), none "
-                 "(never fills) or failing (shows fail)")
-      ->option_text("MODE")
-      ->check([](const std::string& text) -> std::string {
-        return sdk::ParseAdNetworkMode(text) ? std::string()
-                                             : "expected normal, instant, none or failing, got '" + text + "'";
-      });
+std::string CheckPlatform(const std::string& text) {
+  return ParsePlatform(text) ? std::string() : "expected android or editor, got " + Quoted(text);
+}
 
+std::string CheckServer(const std::string& text) {
+  auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) return "expected HOST:PORT, got " + Quoted(text);
+  const std::string port = text.substr(colon + 1);
+  bool digits = !port.empty() && port.size() <= 5 && std::all_of(port.begin(), port.end(), ::isdigit);
+  if (!digits || std::stoi(port) < 1 || std::stoi(port) > 65535) return "the port of " + Quoted(text) + " is not 1 to 65535";
+  return {};
+}
+
+std::string CheckCountry(const std::string& text) {
+  bool letters = text.size() == 2 && std::all_of(text.begin(), text.end(), ::isalpha);
+  return letters ? std::string() : "expected a two-letter country code, got " + Quoted(text);
+}
+
+std::string CheckLanguage(const std::string& text) {
+  return text.empty() ? "expected a language name or a locale, got an empty text" : std::string();
+}
+
+std::string CheckAds(const std::string& text) {
+  return sdk::ParseAdNetworkMode(text) ? std::string() : "expected normal, instant, none or failing, got " + Quoted(text);
+}
+
+std::string CheckScript(const std::string& text) {
+  return std::filesystem::is_regular_file(text) ? std::string() : "no such file: " + Quoted(text);
+}
+
+void DeclareWhereThingsAre(CLI::App& app, HelpPage& help, GameOptions& options) {
+  help.BeginSection("Where things are");
+  help.Describe(app.add_option("--data-dir", options.dataDir)->type_name("DIR"), "the folder of the player's data",
+                "$XDG_DATA_HOME/idle-trainer (~/.local/share/idle-trainer)");
+  help.Describe(app.add_option("--assets", options.assetsDir)->type_name("DIR"), "the folder of the game's assets",
+                "../share/idle-trainer/assets from the program's folder");
+  help.Describe(app.add_option("--server", options.server)->type_name("HOST:PORT")->check(CheckServer),
+                "the game server to talk to", "the hosts of Config/NetworkConfig.json");
+}
+
+void DeclareHowItRuns(CLI::App& app, HelpPage& help, GameOptions& options, Texts& texts) {
+  help.BeginSection("How it runs");
+  help.Describe(app.add_flag("--headless", options.headless), "run without a window");
+  help.Describe(app.add_option("--window", texts.window)->type_name("WxH")->check(CheckWindow),
+                "the window's size in pixels, showing the 1080 x 1920 screen scaled", "540x960");
+  help.Describe(app.add_option("--fixed-dt", options.fixedDt)
+                    ->type_name("SEC")
+                    ->check(SecondsBetween(0.0001, 10.0, "from 0.0001 to 10")),
+                "every frame advances the clock by SEC seconds, and frames run as fast as they can",
+                "the real clock, 60 frames a second");
+  help.Describe(app.add_option("--run-seconds", options.runSeconds)
+                    ->type_name("SEC")
+                    ->check(SecondsBetween(0.0, 1e12, "0 or more")),
+                "stop after SEC seconds of the frame clock", "run until the window is closed");
+  help.Describe(app.add_option("--screenshot", options.screenshot)->type_name("FILE"),
+                "write the last frame to FILE, a PNG, at exit");
+  help.Describe(app.add_option("--script", options.script)->type_name("FILE")->check(CheckScript),
+                "play the commands of FILE, then exit: 0 when every line passed, 1 at the first that failed");
+  help.Describe(app.add_flag("--gallery", options.gallery), "show the UI toolkit's gallery instead of the game");
+  help.Describe(app.add_flag("--dump-save", options.dumpSave),
+                "print the player's data, decoded, as JSON and exit; writes nothing");
+}
+
+void DeclareTheSimulatedDevice(CLI::App& app, HelpPage& help, GameOptions& options, Texts& texts) {
+  help.BeginSection("The simulated device");
+  help.Describe(app.add_option("--platform", texts.platform)->type_name("NAME")->check(CheckPlatform),
+                "the platform: android or editor", "android");
+  help.Describe(app.add_option("--country", options.country)->type_name("CC")->check(CheckCountry),
+                "the country, a two-letter code such as FR", "the locale's");
+  help.Describe(app.add_option("--language", options.language)->type_name("NAME")->check(CheckLanguage),
+                "the system language, a name or a locale such as French or ja_JP; a first start picks the "
+                "game's language from it",
+                "the locale's");
+  help.Describe(app.add_option("--ads", options.ads)->type_name("MODE")->check(CheckAds),
+                "the ad network: normal, instant (every ad fills and finishes at once), none (never fills) or "
+                "failing (every show fails)",
+                "normal, as the assets' Config/AdNetwork.json says");
+}
+
+void DeclareInformation(CLI::App& app, HelpPage& help) {
+  help.BeginSection("Information");
+  help.Describe(app.set_help_flag("-h,--help"), "print this help and exit");
+  help.Describe(app.set_version_flag("--version", engine::ApplicationInfo::DefaultVersion()),
+                "print the version and exit");
+}
+
+// A parse error in a person's words: CLI11 words some of them in its own terms.
+std::string Problem(const CLI::ParseError& error, const CLI::App& app) {
+  if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+    const std::string extra = app.remaining().empty() ? std::string() : app.remaining().front();
+    return extra.rfind('-', 0) == 0 ? "unknown option " + extra : "unexpected argument " + Quoted(extra);
+  }
+  const std::string message = error.what();
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+    const std::string name = message.substr(0, message.find(':'));
+    if (const CLI::Option* option = app.get_option_no_throw(name))
+      return name + " needs a value: " + option->get_type_name();
+  }
+  return message;
+}
+
+// Reads the command line; a status to exit with when it asked for help or the version, or was bad.
+std::optional<int> Parse(CLI::App& app, const HelpPage& help, int argc, char** argv) {
   try {
     app.parse(argc, argv);
-    if (!window.empty() && !ParseWindowSize(window, options.windowWidth, options.windowHeight))
-      throw CLI::ValidationError("--window", "expected WxH between 100x100 and 8192x8192, got '" + window + "'");
   } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
+    std::cout << help.Render();
     return 0;
   } catch (const CLI::CallForVersion&) {
     std::cout << "idle-trainer " << engine::ApplicationInfo::DefaultVersion() << '\n';
     return 0;
   } catch (const CLI::ParseError& error) {
-    std::cerr << "idle-trainer: " << error.what() << "\n\n" << app.help();
+    std::cerr << help.Complaint(Problem(error, app));
     return 2;
   }
+  return std::nullopt;
+}
+
+// The checks have passed: the texts convert.
+void ConvertTexts(const Texts& texts, GameOptions& options) {
+  if (!texts.window.empty()) ParseWindowSize(texts.window, options.windowWidth, options.windowHeight);
+  if (!texts.platform.empty()) options.platform = *ParsePlatform(texts.platform);
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(int argc, char** argv) {
+  GameOptions options;
+  Texts texts;
+  CLI::App app{"", "idle-trainer"};
+  HelpPage help("idle-trainer",
+                "Idle Trainer, an idle clicker fitness game: level your trainer up, earn coins and buy upgrades. "
+                "Plays in a window with the mouse, or headless from a script.");
+  DeclareWhereThingsAre(app, help, options);
+  DeclareHowItRuns(app, help, options, texts);
+  DeclareTheSimulatedDevice(app, help, options, texts);
+  DeclareInformation(app, help);
+  if (std::optional<int> status = Parse(app, help, argc, argv)) return *status;
+  ConvertTexts(texts, options);
   return options;
 }

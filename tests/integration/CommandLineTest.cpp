@@ -1,10 +1,13 @@
 // The idle-trainer program as a user meets it on the command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,14 +30,44 @@ TEST(CommandLineTest, HelpAndVersionAnswerAndExitCleanly) {
   EXPECT_NE(version.output.find(engine::ApplicationInfo::DefaultVersion()), std::string::npos) << version.output;
 }
 
-TEST(CommandLineTest, BadInputIsExplainedWithItsOwnStatus) {
-  Outcome unknown = RunGame("--no-such-option");
-  EXPECT_EQ(unknown.status, 2);
-  EXPECT_NE(unknown.output.find("--no-such-option"), std::string::npos) << unknown.output;
-  EXPECT_NE(unknown.output.find("Usage"), std::string::npos) << "the usage follows the complaint";
+TEST(CommandLineTest, HelpReadsAsAPersonWroteIt) {
+  Outcome help = RunGame("--help");
+  ASSERT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("--window WxH"), std::string::npos) << "an option shows its argument's name";
+  EXPECT_NE(help.output.find("default: 540x960"), std::string::npos) << "and its default";
+  EXPECT_NE(help.output.find("android or editor"), std::string::npos) << help.output;
+  // The parsing library's own terms.
+  for (const char* internal : {"ENUM", "FLOAT", "TEXT", "NONNEGATIVE", "->", "{"})
+    EXPECT_EQ(help.output.find(internal), std::string::npos) << internal << " in\n" << help.output;
+  std::istringstream lines(help.output);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
 
-  EXPECT_EQ(RunGame("--fixed-dt banana").status, 2);
-  EXPECT_EQ(RunGame("--window 12").status, 2);
+TEST(CommandLineTest, BadInputIsOneLineWithItsOwnStatus) {
+  struct Case {
+    std::string arguments;
+    std::string named;  // what the complaint must name
+  };
+  const std::vector<Case> cases = {
+      {"--no-such-option", "--no-such-option"},
+      {"--fixed-dt banana", "'banana'"},
+      {"--fixed-dt 0", "0.0001 to 10"},
+      {"--run-seconds -1", "--run-seconds"},
+      {"--window 12", "WxH"},
+      {"--platform ios", "android or editor"},
+      {"--data-dir", "--data-dir needs a value: DIR"},
+      {"stray", "'stray'"},
+      {"--server 127.0.0.1:70000 --dump-save", "1 to 65535"},
+  };
+  for (const Case& bad : cases) {
+    Outcome outcome = RunGame(bad.arguments);
+    EXPECT_EQ(outcome.status, 2) << bad.arguments;
+    EXPECT_NE(outcome.output.find(bad.named), std::string::npos) << bad.arguments << ": " << outcome.output;
+    EXPECT_NE(outcome.output.find("run with --help for the options"), std::string::npos) << outcome.output;
+    EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << "one line: " << outcome.output;
+  }
+  EXPECT_EQ(RunGame("--platform Editor --dump-save --data-dir /nonexistent/data-here").status, 0)
+      << "a platform's name is read in any case";
 
   Outcome assets = RunGame("--headless --assets /nonexistent/assets-here");
   EXPECT_EQ(assets.status, 1);
@@ -59,8 +92,6 @@ TEST(CommandLineTest, DumpSaveShowsThePlayersDataDecodedAndWritesNothing) {
   EXPECT_GE(json["UsingTime"].get<int64_t>(), 4) << "seconds played, counted by the game clock";
   EXPECT_TRUE(json.contains("Coin"));
   EXPECT_EQ(std::filesystem::last_write_time(data.path() / "prefs.json"), before);
-
-  EXPECT_EQ(RunGame("--server 127.0.0.1:70000 --dump-save").status, 2) << "a port out of range is bad input";
 }
 
 }  // namespace

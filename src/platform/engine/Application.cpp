@@ -33,16 +33,22 @@ std::filesystem::path ApplicationInfo::FindAssetsPath() {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  std::vector<fs::path> candidates;
   if (!error) {
-    // An installed layout, then build trees up to three levels below the source tree.
+    // Installed or unpacked under any prefix (bin/ beside share/), or an archive with the assets
+    // beside the program.
     fs::path dir = exe.parent_path();
-    for (const fs::path& candidate : {dir / "assets", dir / ".." / "share" / "idle-trainer" / "assets",
-                                      dir / ".." / "assets", dir / ".." / ".." / "assets",
-                                      dir / ".." / ".." / ".." / "assets"})
-      if (fs::is_directory(candidate, error)) return fs::weakly_canonical(candidate, error);
+    candidates = {dir / IT_INSTALLED_ASSETS_DIR, dir / "assets"};
+#ifdef IT_SOURCE_ASSETS_DIR
+    // A developer's build trees, up to three levels below the source tree.
+    for (const char* up : {"..", "../..", "../../.."}) candidates.push_back(dir / up / "assets");
+#endif
   }
-  fs::path source = IT_SOURCE_ASSETS_DIR;
-  if (fs::is_directory(source, error)) return source;
+#ifdef IT_SOURCE_ASSETS_DIR
+  candidates.push_back(IT_SOURCE_ASSETS_DIR);
+#endif
+  for (const fs::path& candidate : candidates)
+    if (fs::is_directory(candidate, error)) return fs::weakly_canonical(candidate, error);
   return {};
 }
 

@@ -39,7 +39,8 @@ struct ApplicationInfo {
   static std::string DefaultVersion();
   // The data folder used when none is given.
   static std::filesystem::path DefaultDataPath();
-  // The first assets folder that exists among the usual places; empty when none does.
+  // The first assets folder that exists among the usual places (installed beside the program;
+  // in a developer build also the build and source trees); empty when none does.
   static std::filesystem::path FindAssetsPath();
 };
 
