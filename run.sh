@@ -5,7 +5,7 @@
 # the game runs headless.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup
+scripts/setup --run
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DIT_TESTS=OFF >/dev/null
 cmake --build build/release --parallel "$jobs" --target idle-trainer trainer-server >/dev/null
@@ -41,17 +41,29 @@ if [ -n "$demo" ]; then
   args+=(--data-dir "$data/demo/data" --script "$PWD/scripts/demo.script")
 fi
 
+# The log keeps the last few runs: each starts with a line of its own, and the oldest go.
+keep_runs=5
+marker="=== run.sh: trainer-server started"
+if [ -f "$log" ]; then
+  awk -v marker="$marker" -v keep=$((keep_runs - 1)) '
+    FNR == NR { if (index($0, marker) == 1) runs++; next }
+    index($0, marker) == 1 { seen++ }
+    seen > runs - keep' "$log" "$log" >"$log.tmp" && mv "$log.tmp" "$log"
+fi
+echo "$marker $(date -u '+%Y-%m-%d %H:%M:%S UTC')" >>"$log"
+run_start=$(($(wc -c <"$log") + 1))  # this run's lines start here
+
 port=8765
 if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then port=0; fi  # taken: let the server pick
 build/release/server/trainer-server --listen "127.0.0.1:$port" --db "$data/trainer-server.db" \
-  --config server/config/trainer-server.json 2>"$log" &
+  --config server/config/trainer-server.json 2>>"$log" &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
 
 # Wait (up to 10 s) for the server to answer; with port 0 it says in its log where it listens.
 for _ in $(seq 100); do
   if [ "$port" = 0 ]; then
-    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log" | head -n 1)
+    port=$(tail -c "+$run_start" "$log" | sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' | head -n 1)
     port=${port:-0}
   fi
   if [ "$port" != 0 ] && curl -fsS --max-time 1 "http://127.0.0.1:$port/healthz" >/dev/null 2>&1; then break; fi
