@@ -72,7 +72,8 @@ std::string CheckServer(const std::string& text) {
   if (colon == std::string::npos || colon == 0) return "expected HOST:PORT, got " + Quoted(text);
   const std::string port = text.substr(colon + 1);
   bool digits = !port.empty() && port.size() <= 5 && std::all_of(port.begin(), port.end(), ::isdigit);
-  if (!digits || std::stoi(port) < 1 || std::stoi(port) > 65535) return "the port of " + Quoted(text) + " is not 1 to 65535";
+  if (!digits || std::stoi(port) < 1 || std::stoi(port) > 65535)
+    return "the port of " + Quoted(text) + " is not 1 to 65535";
   return {};
 }
 
@@ -86,7 +87,8 @@ std::string CheckLanguage(const std::string& text) {
 }
 
 std::string CheckAds(const std::string& text) {
-  return sdk::ParseAdNetworkMode(text) ? std::string() : "expected normal, instant, none or failing, got " + Quoted(text);
+  return sdk::ParseAdNetworkMode(text) ? std::string()
+                                       : "expected normal, instant, none or failing, got " + Quoted(text);
 }
 
 std::string CheckScript(const std::string& text) {
@@ -160,6 +162,14 @@ std::string Problem(const CLI::ParseError& error, const CLI::App& app) {
     const std::string name = message.substr(0, message.find(':'));
     if (const CLI::Option* option = app.get_option_no_throw(name))
       return name + " needs a value: " + option->get_type_name();
+  }
+  // Every value is checked before it converts; only a flag given a value ("--headless=maybe") fails here.
+  constexpr std::string_view kConversion = "Could not convert: ";
+  if (dynamic_cast<const CLI::ConversionError*>(&error) && message.rfind(kConversion, 0) == 0) {
+    const std::string rest = message.substr(kConversion.size());
+    const size_t equals = rest.find(" = ");
+    if (equals != std::string::npos)
+      return rest.substr(0, equals) + " takes no value, got " + Quoted(rest.substr(equals + 3));
   }
   return message;
 }

@@ -57,6 +57,7 @@ TEST(CommandLineTest, BadInputIsOneLineWithItsOwnStatus) {
       {"--platform ios", "android or editor"},
       {"--data-dir", "--data-dir needs a value: DIR"},
       {"stray", "'stray'"},
+      {"--headless=maybe", "--headless takes no value"},
       {"--server 127.0.0.1:70000 --dump-save", "1 to 65535"},
   };
   for (const Case& bad : cases) {

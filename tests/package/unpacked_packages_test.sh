@@ -38,7 +38,7 @@ dpkg-deb --ctrl-tarfile "$server_deb" | tar -xO ./conffiles | grep -qx /etc/trai
 
 step "lintian"
 for deb in "$game_deb" "$server_deb"; do
-  lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" || fail "lintian reports errors on $deb"
+  lintian --fail-on error "$deb" || fail "lintian reports errors on $deb"
 done
 
 root=$(mktemp -d)
@@ -60,7 +60,9 @@ for file in usr/share/icons/hicolor/scalable/apps/idle-trainer.svg usr/share/ico
   usr/share/idle-trainer/assets/Config/NetworkConfig.json; do
   [ -s "$root/$file" ] || fail "$file is not in the packages"
 done
-file "$root"/usr/share/icons/hicolor/256x256/apps/idle-trainer.png | grep -q "256 x 256" || fail "the PNG icon is not 256 px"
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+[ "$(od -An -tx1 -j16 -N8 "$root"/usr/share/icons/hicolor/256x256/apps/idle-trainer.png | tr -d ' \n')" = \
+  0000010000000100 ] || fail "the PNG icon is not 256 x 256"
 for program in usr/games/idle-trainer usr/bin/trainer-server; do
   if grep -c -F -e "$source_dir" -e "$build_dir" "$root/$program" >/dev/null; then
     fail "$program holds a path of the source or build tree"
