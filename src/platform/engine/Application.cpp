@@ -35,7 +35,7 @@ std::filesystem::path ApplicationInfo::FindAssetsPath() {
   fs::path exe = fs::read_symlink("/proc/self/exe", error);
   std::vector<fs::path> candidates;
   if (!error) {
-    // Installed or unpacked under any prefix (bin/ beside share/), or an archive with the assets
+    // Installed or unpacked under any prefix (games/ beside share/), or an archive with the assets
     // beside the program.
     fs::path dir = exe.parent_path();
     candidates = {dir / IT_INSTALLED_ASSETS_DIR, dir / "assets"};
