@@ -18,6 +18,8 @@
 #include <thread>
 
 #include "PassphraseCipher.h"
+#include "TrainerStore.h"
+#include "server/PgTestServer.h"
 
 namespace servertest {
 
@@ -246,6 +248,36 @@ std::vector<std::string> QueryColumn(const std::filesystem::path& database, cons
   });
 }
 
+std::string StoreKindName(const ::testing::TestParamInfo<StoreKind>& info) {
+  return info.param == StoreKind::Sqlite ? "Sqlite" : "Postgres";
+}
+
+std::string NewDatabase(StoreKind kind, const TempDir& dir) {
+  if (kind == StoreKind::Sqlite) return (dir.path() / "trainer.db").string();
+  PgTestServer* server = PgTestServer::Get();
+  if (!server) {
+    [] { GTEST_SKIP() << PgTestServer::FailureReason(); }();
+    return {};
+  }
+  return server->CreateDatabase();
+}
+
+std::string QueryText(const std::string& database, const std::string& sql) {
+  if (IsPostgresUri(database)) return PgQueryText(database, sql);
+  return QueryText(std::filesystem::path(database), sql);
+}
+
+int64_t QueryInteger(const std::string& database, const std::string& sql) {
+  if (!IsPostgresUri(database)) return QueryInteger(std::filesystem::path(database), sql);
+  std::string text = PgQueryText(database, sql);
+  return text.empty() ? -1 : std::stoll(text);
+}
+
+std::vector<std::string> QueryColumn(const std::string& database, const std::string& sql) {
+  if (IsPostgresUri(database)) return PgQueryColumn(database, sql);
+  return QueryColumn(std::filesystem::path(database), sql);
+}
+
 int StatusOf(const std::string& rawReply) {
   if (rawReply.rfind("HTTP/1.", 0) != 0 || rawReply.size() < 12) return 0;
   return std::atoi(rawReply.substr(9, 3).c_str());
@@ -306,10 +338,12 @@ Json BodyOf(const httplib::Result& result) {
 void ServerTest::TearDown() { StopServer(); }
 
 void ServerTest::StartServer(const Json& settings, size_t threads) {
+  if (database_.empty()) database_ = NewDatabase(storeKind_, dir_);
+  if (database_.empty()) return;  // skipped
   WriteFile(SettingsFile(), settings.dump(2));
   TrainerServerOptions options;
   options.port = 0;
-  options.database = DatabaseFile();
+  options.database = database_;
   options.config = SettingsFile();
   options.threads = threads;
   if (logFd_ < 0) logFd_ = open(LogFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -323,6 +357,20 @@ void ServerTest::StopServer() {
   server_.reset();
   if (logFd_ >= 0) close(logFd_);
   logFd_ = -1;
+}
+
+bool ServerTest::StoredFilesContain(const std::string& bytes) const {
+  std::vector<std::filesystem::path> files;
+  if (storeKind_ == StoreKind::Sqlite) {
+    files = {DatabaseFile(), DatabaseFile().string() + "-wal"};
+  } else {
+    PgQueryText(database_, "CHECKPOINT");  // the tables' pages written out of the server's memory
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(PgTestServer::Get()->DataDir()))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  for (const std::filesystem::path& file : files)
+    if (ReadFile(file).find(bytes) != std::string::npos) return true;
+  return false;
 }
 
 httplib::Result ServerTest::Post(const std::string& path, const std::string& body, const httplib::Headers& headers) {
