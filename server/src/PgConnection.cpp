@@ -26,6 +26,8 @@ void PgConnection::Open() {
     Close();
     throw PgError("cannot connect to PostgreSQL: " + reason, "", /*connectionLost=*/true);
   }
+  // Notices ("already exists, skipping") would go to standard error, outside the server's log.
+  PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
   // A reply is sent after its commit is on the server's disk, whatever the server's default.
   Execute("SET synchronous_commit TO on");
 }

@@ -341,16 +341,26 @@ void ServerTest::StartServer(const Json& settings, size_t threads) {
   if (database_.empty()) database_ = NewDatabase(storeKind_, dir_);
   if (database_.empty()) return;  // skipped
   WriteFile(SettingsFile(), settings.dump(2));
+  if (logFd_ < 0) logFd_ = open(LogFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  server_ = std::make_unique<TrainerServer>(ServerOptions(threads));
+  server_->Start();
+}
+
+std::unique_ptr<TrainerServer> ServerTest::StartAnotherServer(size_t threads) {
+  auto server = std::make_unique<TrainerServer>(ServerOptions(threads));
+  server->Start();
+  return server;
+}
+
+TrainerServerOptions ServerTest::ServerOptions(size_t threads) {
   TrainerServerOptions options;
   options.port = 0;
   options.database = database_;
   options.config = SettingsFile();
   options.threads = threads;
-  if (logFd_ < 0) logFd_ = open(LogFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   options.logFd = logFd_;
   options.clock = [this] { return now_.load(); };
-  server_ = std::make_unique<TrainerServer>(options);
-  server_->Start();
+  return options;
 }
 
 void ServerTest::StopServer() {
@@ -373,24 +383,25 @@ bool ServerTest::StoredFilesContain(const std::string& bytes) const {
   return false;
 }
 
-httplib::Result ServerTest::Post(const std::string& path, const std::string& body, const httplib::Headers& headers) {
-  httplib::Client client("127.0.0.1", Port());
+httplib::Result ServerTest::PostTo(int port, const std::string& path, const std::string& body,
+                                   const httplib::Headers& headers) {
+  httplib::Client client("127.0.0.1", port);
   client.set_connection_timeout(5);
   client.set_read_timeout(10);
   client.set_tcp_nodelay(true);
   return client.Post(path.c_str(), headers, body, "application/json");
 }
 
-httplib::Result ServerTest::Get(const std::string& path) {
-  httplib::Client client("127.0.0.1", Port());
+httplib::Result ServerTest::GetFrom(int port, const std::string& path) {
+  httplib::Client client("127.0.0.1", port);
   client.set_connection_timeout(5);
   client.set_read_timeout(10);
   return client.Get(path.c_str());
 }
 
-LoginOutcome ServerTest::Login(const Json& body) {
+LoginOutcome ServerTest::LoginAt(int port, const Json& body) {
   LoginOutcome outcome;
-  httplib::Result result = Post("/qb_auth/auth_user", body.dump());
+  httplib::Result result = PostTo(port, "/qb_auth/auth_user", body.dump());
   if (!result) return outcome;
   outcome.status = result->status;
   if (result->status != 200) return outcome;

@@ -131,12 +131,21 @@ class ServerTest : public ::testing::Test {
   // Writes `settings` as the settings file and starts the server (the first request may follow).
   void StartServer(const Json& settings = TestSettings(), size_t threads = 8);
   void StopServer();
+  // One more server on the same database and settings (started; its log in the same file), as a
+  // second instance behind a load balancer.
+  std::unique_ptr<TrainerServer> StartAnotherServer(size_t threads = 8);
 
-  httplib::Result Post(const std::string& path, const std::string& body, const httplib::Headers& headers = {});
-  httplib::Result Get(const std::string& path);
+  httplib::Result Post(const std::string& path, const std::string& body, const httplib::Headers& headers = {}) {
+    return PostTo(Port(), path, body, headers);
+  }
+  httplib::Result PostTo(int port, const std::string& path, const std::string& body,
+                         const httplib::Headers& headers = {});
+  httplib::Result Get(const std::string& path) { return GetFrom(Port(), path); }
+  httplib::Result GetFrom(int port, const std::string& path);
   // Logs the device in and opens the envelope with the test pass phrase.
-  LoginOutcome Login(const Json& body);
+  LoginOutcome Login(const Json& body) { return LoginAt(Port(), body); }
   LoginOutcome Login(const char* androidId) { return Login(LoginBody(androidId)); }
+  LoginOutcome LoginAt(int port, const Json& body);
 
   int Port() const { return server_->Port(); }
   // The server's log lines so far.
@@ -150,6 +159,8 @@ class ServerTest : public ::testing::Test {
   // True when the database's files on disk hold `bytes` anywhere (after a checkpoint).
   bool StoredFilesContain(const std::string& bytes) const;
   std::filesystem::path SettingsFile() const { return dir_.path() / "settings.json"; }
+
+  TrainerServerOptions ServerOptions(size_t threads);
 
   TempDir dir_;
   StoreKind storeKind_ = StoreKind::Sqlite;
