@@ -38,6 +38,7 @@ class PgConnection {
  public:
   // Seconds a connection attempt may take, unless the URI says otherwise.
   static constexpr int kConnectTimeoutSeconds = 5;
+  static constexpr int kStatementTimeoutSeconds = 30;
 
   explicit PgConnection(std::string uri);
   ~PgConnection();
