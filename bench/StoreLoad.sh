@@ -52,8 +52,10 @@ pg_uri="postgresql://trainer@127.0.0.1:$pg_port/bench"
 sqlite_db="$work/bench.db"
 
 # start_server DATABASE: one more instance (64 workers, no request log); sets port.
+started_servers=0
 start_server() {
-  local log="$work/server-${#servers[@]}.log"
+  started_servers=$((started_servers + 1))
+  local log="$work/server-$started_servers.log"
   "${pin[@]}" "$server_bin" --listen 127.0.0.1:0 --db "$1" --threads 64 --quiet \
     --config "$here/../server/config/trainer-server.json" 2>"$log" &
   servers+=($!)
@@ -72,7 +74,8 @@ stop_servers() {
   servers=()
 }
 
-# --- the same users on both: the server makes its schema, then one statement adds the rows
+# --- the same users on both: the server makes its schema, then one statement adds the rows;
+# the seeding is checkpointed before any measurement
 seed_columns="uid, rid, device_id, android_id, idfv, idfa, gaid, app_pkg, app_id, app_version, platform,
   device_country, language, timezone, os_version, device_model, device_name, resolution, utype, create_time, update_time"
 seed_values="'seed-' || i, 'seed-' || i, 'seed-' || i, '', '', 'com.example.idletrainer', 'it_948a8fc50fa0c628', '1.0.0',
@@ -80,9 +83,10 @@ seed_values="'seed-' || i, 'seed-' || i, 'seed-' || i, '', '', 'com.example.idle
 started=$(date +%s)
 start_server "$sqlite_db"; start_server "$pg_uri"; stop_servers
 sqlite3 "$sqlite_db" "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < $users - 1)
-  INSERT INTO users ($seed_columns) SELECT lower(hex(randomblob(16))), lower(hex(randomblob(8))), $seed_values FROM n;"
+  INSERT INTO users ($seed_columns) SELECT lower(hex(randomblob(16))), lower(hex(randomblob(8))), $seed_values FROM n;
+  PRAGMA wal_checkpoint(TRUNCATE);" >/dev/null
 psql -q "$pg_uri" -c "INSERT INTO users ($seed_columns) SELECT md5('u' || i), left(md5('r' || i), 16), $seed_values
-  FROM generate_series(0, $users - 1) AS i;" -c "VACUUM ANALYZE users"
+  FROM generate_series(0, $users - 1) AS i;" -c "VACUUM ANALYZE users" -c "CHECKPOINT"
 echo "seeded $users users into each database in $(( $(date +%s) - started )) s"
 
 # CPU seconds (user + system) of the listed processes; for the database server, the postmaster
@@ -103,8 +107,15 @@ pg_cpu() {
     'BEGIN {printf "%.2f", own + r / hz}'
 }
 
-printf '%-28s %-7s %9s %9s %9s %7s   %s\n' "store" "route" "req/s" "p50 ms" "p99 ms" "errors" \
-  "CPU s: server(s) / database / client"
+# Commits of the bench database and syncs of PostgreSQL's log so far: their ratio is how many
+# commits share one sync (its group commit).
+pg_commits_and_syncs() {
+  psql -qAt -F ' ' "$pg_uri" -c "SELECT (SELECT xact_commit FROM pg_stat_database WHERE datname = 'bench'),
+    (SELECT wal_sync FROM pg_stat_wal)"
+}
+
+printf '%-28s %-7s %9s %9s %9s %7s   %-36s %s\n' "store" "route" "req/s" "p50 ms" "p99 ms" "errors" \
+  "CPU s: server(s) / database / client" "commits per log sync"
 declare -A results
 # measure LABEL KEY ROUTE PORTS...: one run of the client against the running instances.
 measure() {
@@ -112,18 +123,23 @@ measure() {
   shift 3
   local ports=() p
   for p in "$@"; do ports+=(--port "$p"); done
-  local server_before db_before out
+  local server_before db_before out wal_before
   server_before=$(cpu_of "${servers[@]}")
   db_before=$(pg_cpu)
+  wal_before=$(pg_commits_and_syncs)
   out=$("${pin[@]}" "$client_bin" "${ports[@]}" --route "$route" --connections "$connections" \
     --seconds "$seconds" --devices "$users")
   local server_cpu db_cpu
   server_cpu=$(awk -v a="$(cpu_of "${servers[@]}")" -v b="$server_before" 'BEGIN {printf "%.2f", a - b}')
   db_cpu=$(awk -v a="$(pg_cpu)" -v b="$db_before" 'BEGIN {printf "%.2f", a - b}')
+  local per_sync
+  per_sync=$(awk -v before="$wal_before" -v after="$(pg_commits_and_syncs)" 'BEGIN {
+    split(before, b, " "); split(after, a, " "); s = a[2] - b[2];
+    if (s > 0) printf "%.1f", (a[1] - b[1]) / s; else print "-" }')
   eval "$(tr ' ' '\n' <<<"$out" | sed 's/^/local /')"
   results[$key]=$rps
-  printf '%-28s %-7s %9s %9s %9s %7s   %s / %s / %s\n' "$label" "$route" "$rps" "$p50_ms" "$p99_ms" "$errors" \
-    "$server_cpu" "$db_cpu" "$client_cpu_s"
+  printf '%-28s %-7s %9s %9s %9s %7s   %-36s %s\n' "$label" "$route" "$rps" "$p50_ms" "$p99_ms" "$errors" \
+    "$server_cpu / $db_cpu / $client_cpu_s" "$per_sync"
 }
 
 start_server "$sqlite_db"
