@@ -30,11 +30,16 @@ Options ParseOptions(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string name = argv[i];
     std::string value = argv[i + 1];
-    if (name == "--port") options.ports.push_back(std::atoi(value.c_str()));
-    else if (name == "--route") options.route = value;
-    else if (name == "--connections") options.connections = std::atoi(value.c_str());
-    else if (name == "--seconds") options.seconds = std::atof(value.c_str());
-    else if (name == "--devices") options.devices = std::atol(value.c_str());
+    if (name == "--port")
+      options.ports.push_back(std::atoi(value.c_str()));
+    else if (name == "--route")
+      options.route = value;
+    else if (name == "--connections")
+      options.connections = std::atoi(value.c_str());
+    else if (name == "--seconds")
+      options.seconds = std::atof(value.c_str());
+    else if (name == "--devices")
+      options.devices = std::atol(value.c_str());
   }
   return options;
 }
@@ -49,8 +54,8 @@ std::string LoginBody(long device) {
 
 std::string ReportBody(int connection, long counter) {
   return R"({"record":[{"uid":"u","category":"banner","ad_local_place":"MainBanner","ad_platform":"15","ad_unit":"load-)" +
-         std::to_string(connection) + "-" + std::to_string(counter) + R"(","ad_message":"impression","timestamp_milli":")" +
-         std::to_string(1700000000000 + counter) + "\"}]}";
+         std::to_string(connection) + "-" + std::to_string(counter) +
+         R"(","ad_message":"impression","timestamp_milli":")" + std::to_string(1700000000000 + counter) + "\"}]}";
 }
 
 struct Tally {
@@ -90,8 +95,9 @@ double Percentile(std::vector<double>& values, double fraction) {
 int main(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
   if (options.ports.empty()) {
-    std::fprintf(stderr, "usage: StoreLoadClient --port P [--port P2] [--route login|report] [--connections N]"
-                         " [--seconds S] [--devices N]\n");
+    std::fprintf(stderr,
+                 "usage: StoreLoadClient --port P [--port P2] [--route login|report] [--connections N]"
+                 " [--seconds S] [--devices N]\n");
     return 2;
   }
   std::vector<Tally> tallies(static_cast<size_t>(options.connections));

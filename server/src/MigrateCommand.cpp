@@ -26,7 +26,8 @@ struct Table {
 };
 
 const Table kTables[] = {
-    {"users", "*", [](PostgresStore& to, const std::string& rows, const std::set<int64_t>&) { return to.ImportUsers(rows); }},
+    {"users", "*",
+     [](PostgresStore& to, const std::string& rows, const std::set<int64_t>&) { return to.ImportUsers(rows); }},
     {"sessions", "token_hash, uid, create_time, expire_time",
      [](PostgresStore& to, const std::string& rows, const std::set<int64_t>&) { return to.ImportSessions(rows); }},
     {"ad_impressions",

@@ -27,11 +27,11 @@ void PgConnection::Open() {
     throw PgError("cannot connect to PostgreSQL: " + reason, "", /*connectionLost=*/true);
   }
   // Notices ("already exists, skipping") would go to standard error, outside the server's log.
-  PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+  PQsetNoticeProcessor(
+      conn_, [](void*, const char*) {}, nullptr);
   // A reply is sent after its commit is on the server's disk, whatever the server's default; a
   // statement stuck behind a lock or a sick server ends instead of holding its request forever.
-  Execute("SET synchronous_commit TO on; SET statement_timeout TO '" + std::to_string(kStatementTimeoutSeconds) +
-          "s'");
+  Execute("SET synchronous_commit TO on; SET statement_timeout TO '" + std::to_string(kStatementTimeoutSeconds) + "s'");
 }
 
 void PgConnection::Close() {

@@ -160,8 +160,8 @@ int64_t NextMonthStart(int64_t time) {
 }
 
 void CreateMonthPartitions(PgConnection& connection, int64_t time) {
-  std::string bounds = " FOR VALUES FROM (" + std::to_string(MonthStart(time)) + ") TO (" +
-                       std::to_string(NextMonthStart(time)) + ")";
+  std::string bounds =
+      " FOR VALUES FROM (" + std::to_string(MonthStart(time)) + ") TO (" + std::to_string(NextMonthStart(time)) + ")";
   std::string sql = "SELECT pg_advisory_xact_lock(" + std::to_string(kPartitionLock) + ")";
   for (const char* table : kPartitionedTables)
     sql += "; CREATE TABLE IF NOT EXISTS " + connection.QuoteIdentifier(std::string(table) + "_p" + MonthSuffix(time)) +

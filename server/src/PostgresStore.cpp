@@ -7,7 +7,7 @@
 
 namespace {
 
-#define IT_USER_COLUMNS                                                                                 \
+#define IT_USER_COLUMNS                                                                                    \
   "uid, rid, utype, credential, app_pkg, app_id, CASE WHEN country = '' THEN device_country ELSE country " \
   "END, platform, email, username, avatar, credits, in_app_credits, create_time, update_time"
 
@@ -85,7 +85,8 @@ constexpr PgStatement kPurgeActivityKeys{
     " (SELECT report_hash FROM activity_keys WHERE receive_time < $1::bigint LIMIT $2::bigint)"};
 
 constexpr PgStatement kImportUsers{
-    "import_users", "INSERT INTO users SELECT * FROM json_populate_recordset(NULL::users, $1::json) ON CONFLICT DO NOTHING"};
+    "import_users",
+    "INSERT INTO users SELECT * FROM json_populate_recordset(NULL::users, $1::json) ON CONFLICT DO NOTHING"};
 // A session of a user the copy skipped (its device was already there under another uid) goes too.
 constexpr PgStatement kImportSessions{"import_sessions", R"sql(
 INSERT INTO sessions (token_hash, uid, create_time, expire_time)
@@ -184,8 +185,8 @@ UserRecord PostgresStore::Login(const LoginProfile& profile, const std::string& 
 }
 
 std::optional<UserRecord> PostgresStore::LinkAccount(const std::string& uid, const std::string& tokenHash,
-                                                     const std::string& credential,
-                                                     const std::string& accessTokenHash, int64_t now) {
+                                                     const std::string& credential, const std::string& accessTokenHash,
+                                                     int64_t now) {
   PgParams params;
   params.Add(uid).Add(tokenHash).Add(credential).Add(accessTokenHash).Add(now);
   return pool_.Run([&](PgConnection& connection) -> std::optional<UserRecord> {
@@ -255,7 +256,8 @@ int64_t PostgresStore::ImportActivities(const std::string& rowsJson, const std::
 }
 
 int64_t PostgresStore::CountUsers() {
-  return pool_.Run([](PgConnection& connection) { return connection.Execute("SELECT count(*) FROM users").Integer(0, 0); });
+  return pool_.Run(
+      [](PgConnection& connection) { return connection.Execute("SELECT count(*) FROM users").Integer(0, 0); });
 }
 
 void PostgresStore::EnsurePartitions(int64_t time) {

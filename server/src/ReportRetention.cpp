@@ -1,7 +1,9 @@
 #include "ReportRetention.h"
 
 ReportRetention::ReportRetention(TrainerStore& store, Clock clock, Days days, Log log)
-    : store_(store), clock_(std::move(clock)), days_(std::move(days)), log_(std::move(log)), thread_([this] { Loop(); }) {}
+    : store_(store), clock_(std::move(clock)), days_(std::move(days)), log_(std::move(log)), thread_([this] {
+        Loop();
+      }) {}
 
 ReportRetention::~ReportRetention() {
   {

@@ -19,8 +19,8 @@ class ReportRetention {
   static constexpr int kFirstRunSeconds = 5;
   static constexpr int kPauseMilliseconds = 20;  // between two batches
 
-  using Clock = std::function<int64_t()>;            // UTC milliseconds
-  using Days = std::function<int64_t()>;             // the setting as it stands now; 0 keeps everything
+  using Clock = std::function<int64_t()>;  // UTC milliseconds
+  using Days = std::function<int64_t()>;   // the setting as it stands now; 0 keeps everything
   using Log = std::function<void(const std::string&)>;
 
   ReportRetention(TrainerStore& store, Clock clock, Days days, Log log);

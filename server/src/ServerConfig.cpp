@@ -173,8 +173,9 @@ ServerConfig ServerConfig::Parse(std::string_view text, const std::filesystem::p
   Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) throw FormatError("the settings are not JSON");
   Object(root, "(the settings)");
-  RequireKnown(root, "", {"secret_key", "session_ttl_seconds", "max_body_bytes", "db_pool_size",
-                     "report_retention_days", "config", "user_type", "geolocation"});
+  RequireKnown(root, "",
+               {"secret_key", "session_ttl_seconds", "max_body_bytes", "db_pool_size", "report_retention_days",
+                "config", "user_type", "geolocation"});
   ServerConfig config = Defaults();
   if (const Json* key = Find(root, "secret_key")) {
     config.secret_key = Text(*key, "secret_key");

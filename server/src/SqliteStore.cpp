@@ -186,7 +186,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
 }
 
 UserRecord SqliteStore::Login(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
-                               int64_t now, int64_t expireTime) {
+                              int64_t now, int64_t expireTime) {
   return queue_->Run([&](SqliteDatabase& db) {
     std::string uid = FindOrCreateUser(db, profile, utype, now);
     db.Prepare("INSERT INTO sessions (token_hash, uid, create_time, expire_time) VALUES (?1, ?2, ?3, ?4)")
@@ -207,8 +207,8 @@ UserRecord SqliteStore::Login(const LoginProfile& profile, const std::string& ut
 }
 
 std::optional<UserRecord> SqliteStore::LinkAccount(const std::string& uid, const std::string& tokenHash,
-                                                    const std::string& credential, const std::string& accessTokenHash,
-                                                    int64_t now) {
+                                                   const std::string& credential, const std::string& accessTokenHash,
+                                                   int64_t now) {
   return queue_->Run([&](SqliteDatabase& db) -> std::optional<UserRecord> {
     SqliteStatement& session =
         db.Prepare("SELECT 1 FROM sessions WHERE token_hash = ?1 AND uid = ?2 AND expire_time > ?3");
@@ -287,7 +287,8 @@ int64_t SqliteStore::PurgeReportsBefore(int64_t cutoff) {
     int64_t removed = 0;
     for (std::string_view sql :
          {"DELETE FROM ad_impressions WHERE id IN (SELECT id FROM ad_impressions WHERE receive_time < ?1 LIMIT ?2)",
-          "DELETE FROM user_activities WHERE id IN (SELECT id FROM user_activities WHERE receive_time < ?1 LIMIT ?2)"}) {
+          "DELETE FROM user_activities WHERE id IN (SELECT id FROM user_activities WHERE receive_time < ?1 LIMIT "
+          "?2)"}) {
       db.Prepare(sql).Bind(1, cutoff).Bind(2, kPurgeBatch).Run();
       removed += db.Changes();
     }

@@ -157,7 +157,8 @@ TrainerServer::TrainerServer(TrainerServerOptions options)
       api_(*store_, config_, options_.clock ? options_.clock : SystemClockMilliseconds),
       retention_(
           *store_, options_.clock ? options_.clock : SystemClockMilliseconds,
-          [this] { return config_.Current()->report_retention_days; }, [this](const std::string& line) { log_.Info(line); }),
+          [this] { return config_.Current()->report_retention_days; },
+          [this](const std::string& line) { log_.Info(line); }),
       http_(std::make_unique<httplib::Server>()) {
   // The HTTP library writes to sockets without MSG_NOSIGNAL: a client that hangs up must not
   // end the process.

@@ -22,8 +22,8 @@ void KillRepeatedlyUnderLoad(const std::string& database, int rounds, ReportSour
   std::filesystem::path settings = dir.path() / "settings.json";
   std::filesystem::path log = dir.path() / "server.log";
   WriteFile(settings, TestSettings().dump());
-  const std::vector<std::string> arguments{
-      "--listen", "127.0.0.1:0", "--db", database, "--config", settings.string(), "--quiet", "--threads", "8"};
+  const std::vector<std::string> arguments{"--listen",        "127.0.0.1:0", "--db",      database, "--config",
+                                           settings.string(), "--quiet",     "--threads", "8"};
   unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
   SCOPED_TRACE("seed " + std::to_string(seed));
@@ -51,7 +51,8 @@ void KillRepeatedlyUnderLoad(const std::string& database, int rounds, ReportSour
 
 void ExpectEveryAcknowledgedReportOnce(const std::string& database, const ReportSource& source, size_t least) {
   std::multiset<std::string> stored = StoredReportIds(database);
-  EXPECT_EQ(MissingAcknowledged(source, stored), 0u) << "of " << source.Acknowledged().size() << " acknowledged reports";
+  EXPECT_EQ(MissingAcknowledged(source, stored), 0u)
+      << "of " << source.Acknowledged().size() << " acknowledged reports";
   EXPECT_EQ(std::set<std::string>(stored.begin(), stored.end()).size(), stored.size()) << "a report stored twice";
   EXPECT_GT(source.Acknowledged().size(), least) << "the load was real";
 }

@@ -123,9 +123,8 @@ TEST_P(EndpointTest, ReportsAreStoredAsRows) {
   httplib::Result impressions = Post("/qb_report/ads_imp/top_on", Json{{"record", {record}}}.dump());
   ASSERT_TRUE(impressions);
   EXPECT_EQ(impressions->status, 200) << impressions->body;
-  EXPECT_EQ(
-      QueryText("SELECT category || ' ' || ad_local_place || ' ' || ad_platform FROM ad_impressions"),
-      "incentive ShopFreeDiamond 15");
+  EXPECT_EQ(QueryText("SELECT category || ' ' || ad_local_place || ' ' || ad_platform FROM ad_impressions"),
+            "incentive ShopFreeDiamond 15");
   EXPECT_EQ(Json::parse(QueryText("SELECT record FROM ad_impressions")), record);
 
   Json active{{"uid", "u1"},

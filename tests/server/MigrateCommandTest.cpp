@@ -31,9 +31,15 @@ TEST_F(MigrateCommandTest, ACopiedDatabaseReadsBackTheSameOnPostgreSQL) {
   ASSERT_EQ(Post("/qb_auth/auth_reattrb", Json{{"uid", uid}, {"country", "BR"}}.dump())->status, 200);
   Login("device-2");
   std::string impressions = Json{{"record", {{{"ad_unit", "u1"}}, {{"ad_unit", "u2"}, {"uid", nullptr}}}}}.dump();
-  std::string activity = Json{{"uid", uid}, {"app_pkg", "p"}, {"app_id", "a"}, {"app_version", "1"},
-                              {"platform", "Android"}, {"country", "BR"}, {"timestamp_milli", "1700000000001"}}
-                             .dump();
+  std::string activity = Json{
+      {"uid", uid},
+      {"app_pkg", "p"},
+      {"app_id", "a"},
+      {"app_version", "1"},
+      {"platform", "Android"},
+      {"country", "BR"},
+      {"timestamp_milli",
+       "1700000000001"}}.dump();
   ASSERT_EQ(BodyOf(Post("/qb_report/ads_imp/top_on", impressions))["data"]["stored"], 2);
   ASSERT_EQ(BodyOf(Post("/qb_report/activities/user_active", activity))["data"]["stored"], true);
   LoginOutcome before = Login("device-1");  // the user as SQLite holds it last
@@ -44,7 +50,8 @@ TEST_F(MigrateCommandTest, ACopiedDatabaseReadsBackTheSameOnPostgreSQL) {
   if (target.empty()) return;  // skipped
   std::string output;
   ASSERT_EQ(Migrate({"--from", sqlite, "--to", target}, output), 0) << output;
-  for (const char* line : {"copied 2 users", "copied 3 sessions", "copied 2 ad_impressions", "copied 1 user_activities"})
+  for (const char* line :
+       {"copied 2 users", "copied 3 sessions", "copied 2 ad_impressions", "copied 1 user_activities"})
     EXPECT_NE(output.find(line), std::string::npos) << line << " in:\n" << output;
 
   database_ = target;

@@ -98,7 +98,8 @@ bool PgTestServer::RunProgram(const std::string& program, const std::string& arg
 }
 
 void PgTestServer::Create() {
-  if (!std::filesystem::exists(std::string(kBinDir) + "/initdb")) throw std::runtime_error("no initdb in " + std::string(kBinDir));
+  if (!std::filesystem::exists(std::string(kBinDir) + "/initdb"))
+    throw std::runtime_error("no initdb in " + std::string(kBinDir));
   std::string pattern = (std::filesystem::temp_directory_path() / "trainer-pg-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
   root_ = pattern;
@@ -106,11 +107,13 @@ void PgTestServer::Create() {
   if (geteuid() == 0) {
     passwd* user = getpwnam(kRunAs);
     if (!user) throw std::runtime_error(std::string("running as root and there is no user ") + kRunAs);
-    if (chown(root_.c_str(), user->pw_uid, user->pw_gid) != 0) throw std::runtime_error("cannot hand over " + root_.string());
+    if (chown(root_.c_str(), user->pw_uid, user->pw_gid) != 0)
+      throw std::runtime_error("cannot hand over " + root_.string());
   }
   // Trust on loopback only (the server listens nowhere else); no sync: a test database need not
   // survive the machine, only the server's own crash, which the written WAL covers.
-  if (!RunProgram("initdb", "-D " + data_.string() + " -A trust -U trainer -E UTF8 --locale=C --no-sync --no-instructions"))
+  if (!RunProgram("initdb",
+                  "-D " + data_.string() + " -A trust -U trainer -E UTF8 --locale=C --no-sync --no-instructions"))
     throw std::runtime_error("initdb failed (see " + (root_ / "programs.log").string() + ")");
 }
 
@@ -124,8 +127,9 @@ void PgTestServer::Start() {
 }
 
 void PgTestServer::StartOnPort() {
-  std::string options = "-p " + std::to_string(port_) + " -c listen_addresses=127.0.0.1 -c unix_socket_directories=" +
-                        root_.string() + " -c fsync=off -c max_connections=200";
+  std::string options = "-p " + std::to_string(port_) +
+                        " -c listen_addresses=127.0.0.1 -c unix_socket_directories=" + root_.string() +
+                        " -c fsync=off -c max_connections=200";
   running_ = RunProgram("pg_ctl", "-D " + data_.string() + " -l " + (root_ / "server.log").string() +
                                       " -w -t 30 -o \"" + options + "\" start");
 }

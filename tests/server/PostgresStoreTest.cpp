@@ -36,7 +36,8 @@ TEST(PostgresStoreTest, ADatabaseOfANewerServerIsRefused) {
   std::string database = NewDatabase(StoreKind::Postgres, dir);
   if (database.empty()) return;  // skipped
   OpenTrainerStore(database);
-  QueryText(database, "INSERT INTO schema_version (version) VALUES (" + std::to_string(PgSchema::LatestVersion() + 1) + ")");
+  QueryText(database,
+            "INSERT INTO schema_version (version) VALUES (" + std::to_string(PgSchema::LatestVersion() + 1) + ")");
   EXPECT_THROW(OpenTrainerStore(database), TrainerStore::SchemaError);
 }
 

@@ -112,7 +112,9 @@ struct LoginOutcome {
 };
 
 enum class StoreKind { Sqlite, Postgres };
-inline void PrintTo(StoreKind kind, std::ostream* out) { *out << (kind == StoreKind::Sqlite ? "SQLite" : "PostgreSQL"); }
+inline void PrintTo(StoreKind kind, std::ostream* out) {
+  *out << (kind == StoreKind::Sqlite ? "SQLite" : "PostgreSQL");
+}
 // "Sqlite", "Postgres": the suffix of a parameterised test's name.
 std::string StoreKindName(const ::testing::TestParamInfo<StoreKind>& info);
 
@@ -176,9 +178,8 @@ class StoreTest : public ServerTest, public ::testing::WithParamInterface<StoreK
  protected:
   StoreTest() { storeKind_ = GetParam(); }
 };
-#define IT_STORE_TEST_SUITE(suite)                                                                           \
-  INSTANTIATE_TEST_SUITE_P(Stores, suite, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), \
-                           StoreKindName)
+#define IT_STORE_TEST_SUITE(suite) \
+  INSTANTIATE_TEST_SUITE_P(Stores, suite, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreKindName)
 
 // Reads the reply body as JSON (null when it is not JSON).
 Json BodyOf(const httplib::Result& result);
