@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -29,6 +31,13 @@ int FreeLoopbackPort() {
     port = ntohs(address.sin_port);
   if (fd >= 0) close(fd);
   return port;
+}
+
+// The end of a program's log, for a message that outlives the folder.
+std::string LogTail(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text.size() > 400 ? text.substr(text.size() - 400) : text;
 }
 
 std::string& Reason() {
@@ -114,7 +123,7 @@ void PgTestServer::Create() {
   // survive the machine, only the server's own crash, which the written WAL covers.
   if (!RunProgram("initdb",
                   "-D " + data_.string() + " -A trust -U trainer -E UTF8 --locale=C --no-sync --no-instructions"))
-    throw std::runtime_error("initdb failed (see " + (root_ / "programs.log").string() + ")");
+    throw std::runtime_error("initdb failed: " + LogTail(root_ / "programs.log"));
 }
 
 void PgTestServer::Start() {
@@ -123,7 +132,7 @@ void PgTestServer::Start() {
     port_ = FreeLoopbackPort();
     StartOnPort();
   }
-  if (!running_) throw std::runtime_error("pg_ctl start failed (see " + (root_ / "server.log").string() + ")");
+  if (!running_) throw std::runtime_error("pg_ctl start failed: " + LogTail(root_ / "server.log"));
 }
 
 void PgTestServer::StartOnPort() {
