@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # trainer-server's storage under load, on loopback, in one run: login and report requests per
-# second (and p50/p99 latency) with SQLite, with PostgreSQL behind one instance, and behind two
-# instances sharing the database, each database seeded with the same number of users (logins
-# draw their device from the seeded ones: mostly returning users, as in the game). Servers,
+# second (and p50/p99 latency) with SQLite, with PostgreSQL behind one instance, behind two
+# instances sharing the database, and behind one instance with a larger pool; each database is
+# seeded with the same number of users (logins draw their device from the seeded ones: mostly
+# returning users, as in the game). Servers,
 # PostgreSQL and the load client share two CPUs (taskset) when there are two. After each run, the
 # CPU seconds spent by the server(s), the database server and the load client show where the
 # time goes. PostgreSQL runs with its durable defaults (fsync, synchronous commit), as SQLite
@@ -51,13 +52,18 @@ psql -q "postgresql://trainer@127.0.0.1:$pg_port/postgres" -c "CREATE DATABASE b
 pg_uri="postgresql://trainer@127.0.0.1:$pg_port/bench"
 sqlite_db="$work/bench.db"
 
-# start_server DATABASE: one more instance (64 workers, no request log); sets port.
+# The shipped settings, and a copy with a larger PostgreSQL pool.
+settings="$here/../server/config/trainer-server.json"
+python3 -c 'import json, sys; s = json.load(open(sys.argv[1])); s["db_pool_size"] = 32; json.dump(s, sys.stdout)' \
+  "$settings" >"$work/pool32.json"
+
+# start_server DATABASE [SETTINGS]: one more instance (64 workers, no request log); sets port.
 started_servers=0
 start_server() {
   started_servers=$((started_servers + 1))
   local log="$work/server-$started_servers.log"
   "${pin[@]}" "$server_bin" --listen 127.0.0.1:0 --db "$1" --threads 64 --quiet \
-    --config "$here/../server/config/trainer-server.json" 2>"$log" &
+    --config "${2:-$settings}" 2>"$log" &
   servers+=($!)
   port=""
   for _ in $(seq 400); do
@@ -154,10 +160,19 @@ start_server "$pg_uri"
 measure "PostgreSQL, 2 instances" pg2_login login "$first" "$port"
 measure "PostgreSQL, 2 instances" pg2_report report "$first" "$port"
 stop_servers
+start_server "$pg_uri" "$work/pool32.json"
+measure "PostgreSQL, 1 inst., pool 32" pg32_login login "$port"
+measure "PostgreSQL, 1 inst., pool 32" pg32_report report "$port"
+stop_servers
 
 ratio() { awk -v a="${results[$1]}" -v b="${results[$2]}" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}'; }
 echo
 for route in login report; do
   echo "$route: PostgreSQL 1 instance / SQLite $(ratio "pg1_$route" "sqlite_$route")x," \
-    "2 instances / SQLite $(ratio "pg2_$route" "sqlite_$route")x, 2 instances / 1 $(ratio "pg2_$route" "pg1_$route")x"
+    "2 instances / SQLite $(ratio "pg2_$route" "sqlite_$route")x, 2 instances / 1 $(ratio "pg2_$route" "pg1_$route")x," \
+    "pool 32 / pool 8 $(ratio "pg32_$route" "pg1_$route")x"
 done
+# Both stores wait for the disk at every commit: what one sync of a log costs here.
+echo
+echo "this disk's syncs (pg_test_fsync, one 8 kB write each):"
+as_pg "$pg_bin/pg_test_fsync" -s 1 -f "$work/pg/fsync.test" | grep -E "^ +(fdatasync|fsync) " | head -2

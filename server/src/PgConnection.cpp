@@ -2,6 +2,16 @@
 
 #include <libpq-fe.h>
 
+namespace {
+
+// libpq's messages end with a line break.
+std::string WithoutTrailingSpace(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
 PgParams& PgParams::Add(std::optional<std::string> text) {
   values_.push_back(std::move(text));
   return *this;
@@ -21,8 +31,7 @@ void PgConnection::Open() {
   const char* values[] = {timeout.c_str(), "trainer-server", uri_.c_str(), nullptr};
   conn_ = PQconnectdbParams(keywords, values, /*expand_dbname=*/1);
   if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
-    std::string reason = conn_ ? PQerrorMessage(conn_) : "out of memory";
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) reason.pop_back();
+    std::string reason = WithoutTrailingSpace(conn_ ? PQerrorMessage(conn_) : "out of memory");
     Close();
     throw PgError("cannot connect to PostgreSQL: " + reason, "", /*connectionLost=*/true);
   }
@@ -85,9 +94,13 @@ PgResult PgConnection::Check(pg_result* raw, std::string_view what) {
   ExecStatusType status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
   const char* state = raw ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr;
-  std::string message = raw ? PQresultErrorMessage(raw) : PQerrorMessage(conn_);
-  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+  // The primary message only: the detail lines quote the values of the row (a device id, a
+  // digest), which stay out of the log.
+  const char* primary = raw ? PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  std::string message = WithoutTrailingSpace(primary ? primary : PQerrorMessage(conn_));
   bool lost = PQstatus(conn_) != CONNECTION_OK;
   if (lost) Close();
-  throw PgError("PostgreSQL failed at " + std::string(what) + ": " + message, state ? state : "", lost);
+  std::string code = state ? state : "";
+  throw PgError("PostgreSQL failed at " + std::string(what) + ": " + message + (code.empty() ? "" : " (" + code + ")"),
+                code, lost);
 }

@@ -170,20 +170,36 @@ void CreateMonthPartitions(PgConnection& connection, int64_t time) {
 }
 
 std::vector<Partition> PartitionsBefore(PgConnection& connection, int64_t cutoff) {
+  // Tables of the partition names, attached or not: a drop cut short after its detach leaves a
+  // detached table (or one still pending detach) for the next step to finish.
   PgResult found = connection.Execute(
-      "SELECT c.relname FROM pg_inherits i JOIN pg_class c ON c.oid = i.inhrelid JOIN pg_class p ON p.oid = i.inhparent"
-      " WHERE p.relname IN ('ad_impressions', 'user_activities') ORDER BY c.relname");
+      "SELECT c.relname, c.relispartition, coalesce(i.inhdetachpending, false) FROM pg_class c"
+      " LEFT JOIN pg_inherits i ON i.inhrelid = c.oid WHERE c.relkind = 'r'"
+      " AND c.relnamespace = current_schema()::regnamespace"
+      " AND c.relname ~ '^(ad_impressions|user_activities)_p[0-9]{6}$'");
   static const std::regex kName("(ad_impressions|user_activities)_p([0-9]{4})([0-9]{2})");
   std::vector<Partition> partitions;
   for (int row = 0; row < found.Rows(); ++row) {
     std::string name = found.Text(row, 0);
     std::smatch parts;
-    if (!std::regex_match(name, parts, kName)) continue;  // an operator's own partition: theirs to manage
+    if (!std::regex_match(name, parts, kName)) continue;
     int64_t end = MonthStartOf(std::stoi(parts[2]), std::stoi(parts[3]));  // month is 1-based: the next one's start
-    if (end <= cutoff) partitions.push_back({name, end});
+    if (end <= cutoff) partitions.push_back({name, parts[1], end, found.Text(row, 1) == "t", found.Text(row, 2) == "t"});
   }
   std::sort(partitions.begin(), partitions.end(), [](const Partition& a, const Partition& b) { return a.end < b.end; });
   return partitions;
+}
+
+void DropPartition(PgConnection& connection, const Partition& partition) {
+  // Detached concurrently, inserts into the table's other partitions go on meanwhile; the
+  // detached table is then dropped alone.
+  std::string parent = connection.QuoteIdentifier(partition.parent);
+  std::string table = connection.QuoteIdentifier(partition.table);
+  if (partition.detachPending)
+    connection.Execute("ALTER TABLE " + parent + " DETACH PARTITION " + table + " FINALIZE");
+  else if (partition.attached)
+    connection.Execute("ALTER TABLE " + parent + " DETACH PARTITION " + table + " CONCURRENTLY");
+  connection.Execute("DROP TABLE IF EXISTS " + table);
 }
 
 }  // namespace PgSchema

@@ -25,11 +25,18 @@ int64_t MonthStart(int64_t time);
 int64_t NextMonthStart(int64_t time);
 // Creates the partitions of the month holding `time`, when missing (under an advisory lock).
 void CreateMonthPartitions(PgConnection& connection, int64_t time);
-// The partitions (table name, end of their month) wholly older than `cutoff`, oldest first.
+// A month's report table: its name, its partitioned table, the end of its month, and whether it
+// is (still) attached, or half way through its detach.
 struct Partition {
   std::string table;
+  std::string parent;
   int64_t end = 0;
+  bool attached = true;
+  bool detachPending = false;
 };
+// The month tables wholly older than `cutoff`, oldest first.
 std::vector<Partition> PartitionsBefore(PgConnection& connection, int64_t cutoff);
+// Detaches the table without blocking inserts into the other months, then drops it.
+void DropPartition(PgConnection& connection, const Partition& partition);
 
 }  // namespace PgSchema

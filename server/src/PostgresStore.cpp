@@ -220,9 +220,7 @@ int64_t PostgresStore::PurgeReportsBefore(int64_t cutoff) {
   int64_t dropped = pool_.Run([&](PgConnection& connection) -> int64_t {
     std::vector<PgSchema::Partition> old = PgSchema::PartitionsBefore(connection, cutoff);
     if (old.empty()) return 0;
-    // A request holding the table keeps the drop waiting, not the other way round for long.
-    connection.ExecuteTransaction("SET LOCAL lock_timeout = '2s'; DROP TABLE IF EXISTS " +
-                                  connection.QuoteIdentifier(old.front().table));
+    PgSchema::DropPartition(connection, old.front());
     std::lock_guard lock(monthsMutex_);
     months_.erase(PgSchema::MonthStart(old.front().end - 1));
     return 1;
