@@ -120,8 +120,9 @@ pg_commits_and_syncs() {
     (SELECT wal_sync FROM pg_stat_wal)"
 }
 
-printf '%-28s %-7s %9s %9s %9s %7s   %-36s %s\n' "store" "route" "req/s" "p50 ms" "p99 ms" "errors" \
-  "CPU s: server(s) / database / client" "commits per log sync"
+# Columns: CPU seconds of the run; CPU ms (server + database) per request; commits per log sync.
+printf '%-28s %-7s %9s %9s %9s %7s   %-34s %8s %8s\n' "store" "route" "req/s" "p50 ms" "p99 ms" "errors" \
+  "CPU s: server(s) / database / client" "ms/req" "per sync"
 declare -A results
 # measure LABEL KEY ROUTE PORTS...: one run of the client against the running instances.
 measure() {
@@ -138,14 +139,17 @@ measure() {
   local server_cpu db_cpu
   server_cpu=$(awk -v a="$(cpu_of "${servers[@]}")" -v b="$server_before" 'BEGIN {printf "%.2f", a - b}')
   db_cpu=$(awk -v a="$(pg_cpu)" -v b="$db_before" 'BEGIN {printf "%.2f", a - b}')
-  local per_sync
-  per_sync=$(awk -v before="$wal_before" -v after="$(pg_commits_and_syncs)" 'BEGIN {
+  local per_sync="-"
+  [[ $label == PostgreSQL* ]] && per_sync=$(awk -v before="$wal_before" -v after="$(pg_commits_and_syncs)" 'BEGIN {
     split(before, b, " "); split(after, a, " "); s = a[2] - b[2];
     if (s > 0) printf "%.1f", (a[1] - b[1]) / s; else print "-" }')
   eval "$(tr ' ' '\n' <<<"$out" | sed 's/^/local /')"
   results[$key]=$rps
-  printf '%-28s %-7s %9s %9s %9s %7s   %-36s %s\n' "$label" "$route" "$rps" "$p50_ms" "$p99_ms" "$errors" \
-    "$server_cpu / $db_cpu / $client_cpu_s" "$per_sync"
+  local per_request
+  per_request=$(awk -v s="$server_cpu" -v d="$db_cpu" -v r="$rps" -v t="$seconds" \
+    'BEGIN {printf "%.2f", (r > 0 ? (s + d) * 1000 / (r * t) : 0)}')
+  printf '%-28s %-7s %9s %9s %9s %7s   %-34s %8s %8s\n' "$label" "$route" "$rps" "$p50_ms" "$p99_ms" "$errors" \
+    "$server_cpu / $db_cpu / $client_cpu_s" "$per_request" "$per_sync"
 }
 
 start_server "$sqlite_db"
@@ -175,4 +179,5 @@ done
 # Both stores wait for the disk at every commit: what one sync of a log costs here.
 echo
 echo "this disk's syncs (pg_test_fsync, one 8 kB write each):"
-as_pg "$pg_bin/pg_test_fsync" -s 1 -f "$work/pg/fsync.test" | grep -E "^ +(fdatasync|fsync) " | head -2
+as_pg "$pg_bin/pg_test_fsync" -s 1 -f "$work/pg/fsync.test" >"$work/fsync.txt" 2>&1 || true
+awk '/^ +(fdatasync|fsync) / && n++ < 2' "$work/fsync.txt"

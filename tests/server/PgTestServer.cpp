@@ -133,6 +133,18 @@ void PgTestServer::Start() {
     StartOnPort();
   }
   if (!running_) throw std::runtime_error("pg_ctl start failed: " + LogTail(root_ / "server.log"));
+  WatchForAbort();
+}
+
+void PgTestServer::WatchForAbort() {
+  // A test process that dies without its destructors (an abort, a kill) would leave the server
+  // running: a watcher stops it and removes the folder once this process is gone.
+  std::string stop = std::string(kBinDir) + "/pg_ctl -D " + data_.string() + " -m immediate -w stop";
+  if (geteuid() == 0) stop = std::string("runuser -u ") + kRunAs + " -- " + stop;
+  std::string watcher = "(while kill -0 " + std::to_string(getpid()) + " 2>/dev/null; do sleep 1; done; " + stop +
+                        "; rm -rf " + root_.string() + ") >/dev/null 2>&1 </dev/null &";
+  int started = std::system(watcher.c_str());  // a failure leaves only the destructor to stop it
+  (void)started;
 }
 
 void PgTestServer::StartOnPort() {

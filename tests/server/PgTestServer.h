@@ -36,6 +36,7 @@ class PgTestServer {
   void Create();
   void Start();
   void StartOnPort();
+  void WatchForAbort();
   // Runs one PostgreSQL program (as the server's user); false when it failed.
   bool RunProgram(const std::string& program, const std::string& arguments);
 
