@@ -73,7 +73,7 @@ TEST(CrashSafetyTest, ThirtyKillsUnderLoadOnPostgreSQLLoseNoAcknowledgedReport) 
   std::string database = NewDatabase(StoreKind::Postgres, dir);
   if (database.empty()) return;  // skipped
   ReportSource source;
-  KillRepeatedlyUnderLoad(database, 30, source);
+  KillRepeatedlyUnderLoad(database, 33, source);  // 30 under load, 3 while it opens the store
   if (HasFatalFailure()) return;
   ExpectEveryAcknowledgedReportOnce(database, source, 100);
 }
