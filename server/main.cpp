@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "MigrateCommand.h"
 #include "TrainerServer.h"
 
 namespace {
@@ -46,6 +47,7 @@ std::filesystem::path DefaultDatabase() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "migrate") return RunMigrateCommand(argc - 1, argv + 1, std::cout, std::cerr);
   TrainerServerOptions options;
   std::string listen = "127.0.0.1:8765";
   std::string database;
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", kVersion, "Print the version and exit");
   app.add_option("--listen", listen, "Address to listen on, HOST:PORT (default 127.0.0.1:8765; port 0: any free one)");
   app.add_option("--db", database,
-                 "SQLite file of users, sessions and reports (default $XDG_DATA_HOME/idle-trainer/trainer-server.db)");
+                 "SQLite file of users, sessions and reports (default $XDG_DATA_HOME/idle-trainer/trainer-server.db),"
+                 " or a PostgreSQL URI postgresql://USER@HOST:PORT/NAME");
   app.add_option("--config", config,
                  std::string("Operator settings, re-read when changed (default ") + IT_SERVER_DEFAULT_CONFIG +
                      " when present, else built-in)");
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
 
   try {
     std::error_code ignored;
-    if (options.database.has_parent_path())
+    if (options.database.has_parent_path() && !IsPostgresUri(options.database.string()))
       std::filesystem::create_directories(options.database.parent_path(), ignored);
     TrainerServer server(options);
     server.Listen();

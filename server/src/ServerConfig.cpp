@@ -173,7 +173,9 @@ ServerConfig ServerConfig::Parse(std::string_view text, const std::filesystem::p
   Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) throw FormatError("the settings are not JSON");
   Object(root, "(the settings)");
-  RequireKnown(root, "", {"secret_key", "session_ttl_seconds", "max_body_bytes", "config", "user_type", "geolocation"});
+  RequireKnown(root, "",
+               {"secret_key", "session_ttl_seconds", "max_body_bytes", "db_pool_size", "report_retention_days",
+                "config", "user_type", "geolocation"});
   ServerConfig config = Defaults();
   if (const Json* key = Find(root, "secret_key")) {
     config.secret_key = Text(*key, "secret_key");
@@ -183,6 +185,10 @@ ServerConfig ServerConfig::Parse(std::string_view text, const std::filesystem::p
     config.session_ttl_seconds = Integer(*ttl, "session_ttl_seconds", 60, int64_t{10} * 366 * 24 * 3600);
   if (const Json* limit = Find(root, "max_body_bytes"))
     config.max_body_bytes = static_cast<size_t>(Integer(*limit, "max_body_bytes", 1024, 16 * 1024 * 1024));
+  if (const Json* pool = Find(root, "db_pool_size"))
+    config.db_pool_size = static_cast<size_t>(Integer(*pool, "db_pool_size", 1, 256));
+  if (const Json* retention = Find(root, "report_retention_days"))
+    config.report_retention_days = Integer(*retention, "report_retention_days", 0, 100 * 366);
   if (const Json* remote = Find(root, "config")) config.remote_config_json = RemoteConfig(*remote);
   if (const Json* types = Find(root, "user_type")) config.user_types = UserTypes(*types);
   if (const Json* geo = Find(root, "geolocation"))

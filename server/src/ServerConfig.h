@@ -28,6 +28,10 @@ struct ServerConfig {
   std::string secret_key = std::string(kDefaultSecretKey);
   int64_t session_ttl_seconds = 30 * 24 * 3600;
   size_t max_body_bytes = 2 * 1024 * 1024;
+  // PostgreSQL connections a server keeps open (read at start only).
+  size_t db_pool_size = 8;
+  // Reports received longer ago are removed in the background; 0 keeps them all.
+  int64_t report_retention_days = 90;
   // The login reply's "config" member as JSON text: "custom_config" with "interstitial_switch",
   // and the "all_placement_id" of "video_config", "interstitial_config" and "banner_config".
   std::string remote_config_json;

@@ -11,15 +11,16 @@
 #include <string_view>
 
 #include "SqliteStatement.h"
+#include "StoreError.h"
 
 struct sqlite3;
 
 class SqliteDatabase {
  public:
   // Any failure of SQLite: opening, preparing, stepping, committing.
-  class Error : public std::runtime_error {
+  class Error : public StoreError {
    public:
-    Error(const std::string& message, int code) : std::runtime_error(message), code_(code) {}
+    Error(const std::string& message, int code) : StoreError(message), code_(code) {}
     int Code() const { return code_; }
 
    private:

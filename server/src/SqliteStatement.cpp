@@ -64,6 +64,14 @@ std::optional<std::string> SqliteStatement::OptionalText(int column) const {
 
 int64_t SqliteStatement::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
+int SqliteStatement::ColumnCount() const { return sqlite3_column_count(statement_); }
+
+std::string SqliteStatement::ColumnName(int column) const { return sqlite3_column_name(statement_, column); }
+
+bool SqliteStatement::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+bool SqliteStatement::IsInteger(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_INTEGER; }
+
 void SqliteStatement::Check(int result) const {
   if (result != SQLITE_OK) throw SqliteDatabase::Error(sqlite3_errmsg(db_), result);
 }

@@ -37,6 +37,10 @@ class SqliteStatement {
   std::string Text(int column) const;
   std::optional<std::string> OptionalText(int column) const;
   int64_t Integer(int column) const;
+  int ColumnCount() const;
+  std::string ColumnName(int column) const;
+  bool IsNull(int column) const;
+  bool IsInteger(int column) const;
 
  private:
   void Check(int result) const;

@@ -1,7 +1,7 @@
 // TrainerApi: the game server's endpoints as the client speaks them, apart from HTTP. Each takes
 // the request's body (or what else it reads) and returns the JSON text of a successful reply, or
 // throws ApiError with the status and error object of a refusal. Storage failures escape as
-// SqliteDatabase::Error. Thread-safe: requests run on the HTTP layer's worker threads.
+// StoreError. Thread-safe: requests run on the HTTP layer's worker threads.
 #pragma once
 
 #include <cstdint>

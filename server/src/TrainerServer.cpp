@@ -153,8 +153,12 @@ TrainerServer::TrainerServer(TrainerServerOptions options)
     : options_(std::move(options)),
       log_(options_.logFd, options_.logRequests),
       config_(options_.config, [this](bool, const std::string& message) { log_.Info(message); }),
-      store_(options_.database),
-      api_(store_, config_, options_.clock ? options_.clock : SystemClockMilliseconds),
+      store_(OpenTrainerStore(options_.database.string(), StoreOptions{config_.Current()->db_pool_size})),
+      api_(*store_, config_, options_.clock ? options_.clock : SystemClockMilliseconds),
+      retention_(
+          *store_, options_.clock ? options_.clock : SystemClockMilliseconds,
+          [this] { return config_.Current()->report_retention_days; },
+          [this](const std::string& line) { log_.Info(line); }),
       http_(std::make_unique<httplib::Server>()) {
   // The HTTP library writes to sockets without MSG_NOSIGNAL: a client that hangs up must not
   // end the process.
@@ -251,7 +255,7 @@ void TrainerServer::SetUpRoutes() {
     } catch (const ApiError& error) {
       if (error.Status() == 401) res.set_header("WWW-Authenticate", "Bearer");
       Reply(res, error.Status(), ErrorBody(error.Code(), error.what()));
-    } catch (const SqliteDatabase::Error& error) {
+    } catch (const StoreError& error) {
       log_.Info(std::string("storage failed: ") + error.what());
       Reply(res, 503, ErrorBody("storage_unavailable", "the server cannot store this now; try again"));
     } catch (const std::exception& error) {

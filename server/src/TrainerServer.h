@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "ConfigWatcher.h"
+#include "ReportRetention.h"
 #include "ServerLog.h"
 #include "TrainerApi.h"
 #include "TrainerStore.h"
@@ -27,7 +28,7 @@ class Server;
 struct TrainerServerOptions {
   std::string host = "127.0.0.1";
   int port = 8765;                 // 0: any free port, see TrainerServer::Port()
-  std::filesystem::path database;  // the SQLite file, created when missing
+  std::filesystem::path database;  // the SQLite file, created when missing, or a PostgreSQL URI
   std::filesystem::path config;    // the operator's settings; empty: the built-in ones
   size_t threads = 64;             // worker pool: connections served at the same time
   bool benchRoute = false;         // GET /bench/fixed, the library's plainest reply (load ceiling)
@@ -51,7 +52,7 @@ class TrainerServer {
   static constexpr int kKeepAliveRequests = 100;  // then the connection is closed, and its worker freed
   static constexpr int kListenBacklog = 1024;
 
-  // Opens the store and reads the settings (SqliteDatabase::Error, TrainerStore::SchemaError,
+  // Opens the store and reads the settings (StoreError, TrainerStore::SchemaError,
   // ServerConfig::FormatError).
   explicit TrainerServer(TrainerServerOptions options);
   ~TrainerServer();
@@ -77,8 +78,9 @@ class TrainerServer {
   TrainerServerOptions options_;
   ServerLog log_;
   ConfigWatcher config_;
-  TrainerStore store_;
+  std::unique_ptr<TrainerStore> store_;
   TrainerApi api_;
+  ReportRetention retention_;
   std::unique_ptr<httplib::Server> http_;
   std::atomic<int> listenSocket_{-1};
   int port_ = 0;

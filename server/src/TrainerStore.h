@@ -1,22 +1,24 @@
-// TrainerStore: the server's data in one SQLite file: users (found by device), session token
-// digests with their expiry, and the active-user and ad-impression reports. Thread-safe: every
-// call runs on the store's one writer (CommitQueue) and returns once its changes are on disk.
-// Times are UTC milliseconds, given by the caller.
+// TrainerStore: the server's data, whichever database holds it: users (found by device), session
+// token digests with their expiry, and the active-user and ad-impression reports. Thread-safe;
+// every call blocks its caller until its changes are committed (a reply sent after it is durable).
+// Times are UTC milliseconds, given by the caller. Failures of the database throw StoreError.
+// OpenTrainerStore picks the implementation: SqliteStore (a file) or PostgresStore (a libpq URI).
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "CommitQueue.h"
+#include "StoreError.h"
 #include "StoreRecords.h"
 
 class TrainerStore {
  public:
-  // A file written by a newer server, with tables this one does not know.
+  // A database written by a newer server, with a schema this one does not know.
   class SchemaError : public std::runtime_error {
    public:
     using std::runtime_error::runtime_error;
@@ -25,28 +27,40 @@ class TrainerStore {
   // How many sessions of one user stay valid: the newest ones; older ones are dropped at login.
   static constexpr int64_t kSessionsKeptPerUser = 8;
 
-  // Opens or creates the file (and its tables). Throws SqliteDatabase::Error or SchemaError.
-  explicit TrainerStore(const std::filesystem::path& file);
+  virtual ~TrainerStore() = default;
 
   // --- users and sessions
   // The user of the profile's device, created when new, with its profile and type refreshed, and
   // a new session (the token's digest) valid until `expireTime`.
-  UserRecord Login(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash, int64_t now,
-                   int64_t expireTime);
+  virtual UserRecord Login(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
+                           int64_t now, int64_t expireTime) = 0;
   // The user `uid` when `tokenHash` is a live session of that user (else nothing), after storing
   // the linked account's credential and the digest of its access token.
-  std::optional<UserRecord> LinkAccount(const std::string& uid, const std::string& tokenHash,
-                                        const std::string& credential, const std::string& accessTokenHash, int64_t now);
+  virtual std::optional<UserRecord> LinkAccount(const std::string& uid, const std::string& tokenHash,
+                                                const std::string& credential, const std::string& accessTokenHash,
+                                                int64_t now) = 0;
   // Stores the country of a user; false when there is no such user.
-  bool SetCountry(const std::string& uid, const std::string& country, int64_t now);
+  virtual bool SetCountry(const std::string& uid, const std::string& country, int64_t now) = 0;
 
   // --- reports (a report identical to a stored one is not stored again)
-  StoreOutcome StoreImpressions(const std::vector<ImpressionReport>& records, int64_t now);
-  StoreOutcome StoreActivity(const ActiveReport& report, int64_t now);
+  virtual StoreOutcome StoreImpressions(const std::vector<ImpressionReport>& records, int64_t now) = 0;
+  virtual StoreOutcome StoreActivity(const ActiveReport& report, int64_t now) = 0;
+  // One step of report retention: removes at most a small batch of reports received before
+  // `cutoff` and returns how many went (0: nothing older is left). Short, so requests go on
+  // between steps; the caller repeats it.
+  virtual int64_t PurgeReportsBefore(int64_t cutoff) = 0;
 
-  // A round trip through the writer: throws when the database cannot be used.
-  void Ping();
-
- private:
-  std::unique_ptr<CommitQueue> queue_;
+  // A round trip to the database: throws StoreError when it cannot be used.
+  virtual void Ping() = 0;
 };
+
+// How a store is opened.
+struct StoreOptions {
+  size_t poolSize = 8;  // PostgreSQL: connections kept open
+};
+
+// True for a libpq connection URI ("postgresql://…" or "postgres://…").
+bool IsPostgresUri(const std::string& database);
+// A PostgreSQL store for a libpq URI, else an SQLite store on that file (created when missing).
+// Creates or upgrades the schema. Throws StoreError or TrainerStore::SchemaError.
+std::unique_ptr<TrainerStore> OpenTrainerStore(const std::string& database, const StoreOptions& options = {});

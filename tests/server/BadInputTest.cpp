@@ -9,7 +9,7 @@
 namespace servertest {
 namespace {
 
-class BadInputTest : public ServerTest {
+class BadInputTest : public StoreTest {
  protected:
   void SetUp() override { StartServer(); }
 
@@ -28,7 +28,7 @@ int64_t ResidentBytes() {
   return resident * sysconf(_SC_PAGESIZE);
 }
 
-TEST_F(BadInputTest, EachBadRequestGetsItsStatusAndErrorObject) {
+TEST_P(BadInputTest, EachBadRequestGetsItsStatusAndErrorObject) {
   LoginOutcome login = Login("device-1");
   std::string uid = login.data["user"]["uid"];
   std::string bearer = "Bearer " + login.token;
@@ -94,10 +94,10 @@ TEST_F(BadInputTest, EachBadRequestGetsItsStatusAndErrorObject) {
     EXPECT_TRUE(error["message"].is_string() && !error["message"].get<std::string>().empty()) << label;
   }
   ExpectStillServing();
-  EXPECT_EQ(QueryInteger(DatabaseFile(), "SELECT count(*) FROM ad_impressions"), 0) << "a bad batch stores nothing";
+  EXPECT_EQ(QueryInteger("SELECT count(*) FROM ad_impressions"), 0) << "a bad batch stores nothing";
 }
 
-TEST_F(BadInputTest, ABodyOverTheLimitIsRefusedWhetherAnnouncedOrChunked) {
+TEST_P(BadInputTest, ABodyOverTheLimitIsRefusedWhetherAnnouncedOrChunked) {
   // The test settings allow 64 KiB.
   httplib::Result announced = Post("/qb_report/ads_imp/top_on", std::string(100 * 1024, ' '));
   ASSERT_TRUE(announced);
@@ -119,7 +119,7 @@ TEST_F(BadInputTest, ABodyOverTheLimitIsRefusedWhetherAnnouncedOrChunked) {
   ExpectStillServing();
 }
 
-TEST_F(BadInputTest, ABodyWhereNoneBelongsIsNotRead) {
+TEST_P(BadInputTest, ABodyWhereNoneBelongsIsNotRead) {
   for (std::string request :
        {std::string("GET /qb_auth/timestamp HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: chunked\r\n\r\n"),
         std::string("POST /no/route HTTP/1.1\r\nHost: t\r\nContent-Length: 100000000\r\n\r\n")}) {
@@ -134,7 +134,7 @@ TEST_F(BadInputTest, ABodyWhereNoneBelongsIsNotRead) {
   ExpectStillServing();
 }
 
-TEST_F(BadInputTest, BrokenHttpGetsTheErrorObjectToo) {
+TEST_P(BadInputTest, BrokenHttpGetsTheErrorObjectToo) {
   struct Case {
     std::string request;
     int status;
@@ -152,6 +152,8 @@ TEST_F(BadInputTest, BrokenHttpGetsTheErrorObjectToo) {
   }
   ExpectStillServing();
 }
+
+IT_STORE_TEST_SUITE(BadInputTest);
 
 }  // namespace
 }  // namespace servertest

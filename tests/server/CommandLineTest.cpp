@@ -53,6 +53,8 @@ TEST(CommandLineTest, RefusalsNameTheirCause) {
       {{"--db", db, "--config", "/nonexistent/settings.json"}, 1, "/nonexistent/settings.json"},
       {{"--db", db, "--config", (dir.path() / "bad.json").string()}, 1, "session_ttl_seconds"},
       {{"--listen", "127.0.0.1:0", "--db", dbInsideAFile}, 1, dbInsideAFile},
+      // Port 1 of loopback: nothing listens there.
+      {{"--listen", "127.0.0.1:0", "--db", "postgresql://trainer@127.0.0.1:1/none"}, 1, "cannot connect to PostgreSQL"},
   };
   // A port another program listens on.
   int taken = socket(AF_INET, SOCK_STREAM, 0);

@@ -8,12 +8,12 @@
 namespace servertest {
 namespace {
 
-class EndpointTest : public ServerTest {
+class EndpointTest : public StoreTest {
  protected:
   void SetUp() override { StartServer(); }
 };
 
-TEST_F(EndpointTest, LoginAnswersWithAnEnvelopeTheCommandLineToolOpens) {
+TEST_P(EndpointTest, LoginAnswersWithAnEnvelopeTheCommandLineToolOpens) {
   httplib::Result result = Post("/qb_auth/auth_user", LoginBody("device-1").dump());
   ASSERT_TRUE(result);
   ASSERT_EQ(result->status, 200) << result->body;
@@ -33,7 +33,7 @@ TEST_F(EndpointTest, LoginAnswersWithAnEnvelopeTheCommandLineToolOpens) {
   EXPECT_EQ(data["config"], TestSettings()["config"]) << "the operator's block, as it stands";
 }
 
-TEST_F(EndpointTest, ADeviceKeepsItsUserAndEveryLoginGetsItsOwnToken) {
+TEST_P(EndpointTest, ADeviceKeepsItsUserAndEveryLoginGetsItsOwnToken) {
   LoginOutcome first = Login("device-1");
   LoginOutcome again = Login("device-1");
   LoginOutcome other = Login("device-2");
@@ -50,10 +50,10 @@ TEST_F(EndpointTest, ADeviceKeepsItsUserAndEveryLoginGetsItsOwnToken) {
   LoginOutcome byIdfv = Login(body);
   body["android_id"] = nullptr;
   EXPECT_EQ(Login(body).data["user"]["uid"], byIdfv.data["user"]["uid"]);
-  EXPECT_EQ(QueryInteger(DatabaseFile(), "SELECT count(*) FROM users"), 3);
+  EXPECT_EQ(QueryInteger("SELECT count(*) FROM users"), 3);
 }
 
-TEST_F(EndpointTest, TheOperatorsRuleTypesTheUser) {
+TEST_P(EndpointTest, TheOperatorsRuleTypesTheUser) {
   struct Case {
     std::string androidId, country, language, utype;
   } cases[] = {
@@ -69,7 +69,7 @@ TEST_F(EndpointTest, TheOperatorsRuleTypesTheUser) {
   }
 }
 
-TEST_F(EndpointTest, AccountLinkAnswersTheUserOfTheBearerToken) {
+TEST_P(EndpointTest, AccountLinkAnswersTheUserOfTheBearerToken) {
   LoginOutcome login = Login("device-1");
   std::string uid = login.data["user"]["uid"];
   Json body{{"uid", uid}, {"credential", "facebook"}, {"access_token", "third-party-token"}};
@@ -80,11 +80,11 @@ TEST_F(EndpointTest, AccountLinkAnswersTheUserOfTheBearerToken) {
   EXPECT_EQ(user["uid"], uid);
   EXPECT_EQ(user["credential"], "facebook");
   for (const char* member : {"username", "email", "avatar"}) EXPECT_TRUE(user[member].is_string()) << member;
-  EXPECT_EQ(QueryText(DatabaseFile(), "SELECT credential FROM users"), "facebook");
-  EXPECT_EQ(QueryInteger(DatabaseFile(), "SELECT count(*) FROM users WHERE access_token_hash LIKE '%third-party%'"), 0);
+  EXPECT_EQ(QueryText("SELECT credential FROM users"), "facebook");
+  EXPECT_EQ(QueryInteger("SELECT count(*) FROM users WHERE access_token_hash LIKE '%third-party%'"), 0);
 }
 
-TEST_F(EndpointTest, CountryReportIsStoredAndShownAtTheNextLogin) {
+TEST_P(EndpointTest, CountryReportIsStoredAndShownAtTheNextLogin) {
   LoginOutcome login = Login("device-1");
   std::string uid = login.data["user"]["uid"];
   Json body{{"uid", uid},
@@ -95,11 +95,11 @@ TEST_F(EndpointTest, CountryReportIsStoredAndShownAtTheNextLogin) {
   httplib::Result result = Post("/qb_auth/auth_reattrb", body.dump());
   ASSERT_TRUE(result);
   EXPECT_EQ(result->status, 200) << result->body;
-  EXPECT_EQ(QueryText(DatabaseFile(), "SELECT country FROM users"), "BR");
+  EXPECT_EQ(QueryText("SELECT country FROM users"), "BR");
   EXPECT_EQ(Login("device-1").data["user"]["country"], "BR");
 }
 
-TEST_F(EndpointTest, TimestampIsTheServersClockInSecondsAndMilliseconds) {
+TEST_P(EndpointTest, TimestampIsTheServersClockInSecondsAndMilliseconds) {
   now_ = 1'712'345'678'901;
   httplib::Result result = Get("/qb_auth/timestamp?app_id=trainer-app&app_pkg=com.example.idletrainer&country=US");
   ASSERT_TRUE(result);
@@ -109,7 +109,7 @@ TEST_F(EndpointTest, TimestampIsTheServersClockInSecondsAndMilliseconds) {
   EXPECT_EQ(Get("/qb_auth/timestamp?")->status, 200) << "the query is optional";
 }
 
-TEST_F(EndpointTest, ReportsAreStoredAsRows) {
+TEST_P(EndpointTest, ReportsAreStoredAsRows) {
   Json record{{"uid", "u1"},
               {"app_pkg", "p"},
               {"category", "incentive"},
@@ -123,10 +123,9 @@ TEST_F(EndpointTest, ReportsAreStoredAsRows) {
   httplib::Result impressions = Post("/qb_report/ads_imp/top_on", Json{{"record", {record}}}.dump());
   ASSERT_TRUE(impressions);
   EXPECT_EQ(impressions->status, 200) << impressions->body;
-  EXPECT_EQ(
-      QueryText(DatabaseFile(), "SELECT category || ' ' || ad_local_place || ' ' || ad_platform FROM ad_impressions"),
-      "incentive ShopFreeDiamond 15");
-  EXPECT_EQ(Json::parse(QueryText(DatabaseFile(), "SELECT record FROM ad_impressions")), record);
+  EXPECT_EQ(QueryText("SELECT category || ' ' || ad_local_place || ' ' || ad_platform FROM ad_impressions"),
+            "incentive ShopFreeDiamond 15");
+  EXPECT_EQ(Json::parse(QueryText("SELECT record FROM ad_impressions")), record);
 
   Json active{{"uid", "u1"},
               {"app_pkg", "p"},
@@ -138,10 +137,10 @@ TEST_F(EndpointTest, ReportsAreStoredAsRows) {
   httplib::Result activity = Post("/qb_report/activities/user_active", active.dump());
   ASSERT_TRUE(activity);
   EXPECT_EQ(activity->status, 200) << activity->body;
-  EXPECT_EQ(QueryText(DatabaseFile(), "SELECT uid || ' ' || timestamp_milli FROM user_activities"), "u1 1700000000456");
+  EXPECT_EQ(QueryText("SELECT uid || ' ' || timestamp_milli FROM user_activities"), "u1 1700000000456");
 }
 
-TEST_F(EndpointTest, GeolocationAnswersInThePublicServicesShape) {
+TEST_P(EndpointTest, GeolocationAnswersInThePublicServicesShape) {
   struct Case {
     std::string path, countryCode;
   } cases[] = {
@@ -167,12 +166,14 @@ TEST_F(EndpointTest, GeolocationAnswersInThePublicServicesShape) {
   EXPECT_EQ(Get("/geo/not-an-address")->status, 400);
 }
 
-TEST_F(EndpointTest, HealthAnswersWhileTheStoreWorks) {
+TEST_P(EndpointTest, HealthAnswersWhileTheStoreWorks) {
   httplib::Result result = Get("/healthz");
   ASSERT_TRUE(result);
   EXPECT_EQ(result->status, 200);
   EXPECT_EQ(BodyOf(result)["status"], "ok");
 }
+
+IT_STORE_TEST_SUITE(EndpointTest);
 
 }  // namespace
 }  // namespace servertest

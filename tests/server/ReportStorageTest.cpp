@@ -7,7 +7,7 @@
 namespace servertest {
 namespace {
 
-class ReportStorageTest : public ServerTest {
+class ReportStorageTest : public StoreTest {
  protected:
   void SetUp() override { StartServer(); }
 
@@ -16,7 +16,7 @@ class ReportStorageTest : public ServerTest {
     EXPECT_TRUE(result && result->status == 200) << (result ? result->body : "no reply");
     return BodyOf(result)["data"];
   }
-  int64_t Impressions() { return QueryInteger(DatabaseFile(), "SELECT count(*) FROM ad_impressions"); }
+  int64_t Impressions() { return QueryInteger("SELECT count(*) FROM ad_impressions"); }
 };
 
 Json Impression(const std::string& unit, const std::string& time) {
@@ -41,7 +41,7 @@ Json Impression(const std::string& unit, const std::string& time) {
               {"ad_message", "impression"}};
 }
 
-TEST_F(ReportStorageTest, ABatchSentAgainIsStoredOnce) {
+TEST_P(ReportStorageTest, ABatchSentAgainIsStoredOnce) {
   Json batch = {Impression("unit-1", "1700000000001"), Impression("unit-2", "1700000000002")};
   EXPECT_EQ(SendImpressions(batch), Json::parse(R"({"received": 2, "stored": 2})"));
   EXPECT_EQ(SendImpressions(batch), Json::parse(R"({"received": 2, "stored": 0})")) << "the reply was lost; sent again";
@@ -52,7 +52,7 @@ TEST_F(ReportStorageTest, ABatchSentAgainIsStoredOnce) {
   EXPECT_EQ(Impressions(), 3);
 }
 
-TEST_F(ReportStorageTest, IdenticalRecordsAreKeptOnceAndAnyDifferenceCounts) {
+TEST_P(ReportStorageTest, IdenticalRecordsAreKeptOnceAndAnyDifferenceCounts) {
   Json record = Impression("unit-1", "1700000000001");
   Json nullPlace = record;
   nullPlace["ad_local_place"] = nullptr;
@@ -68,10 +68,10 @@ TEST_F(ReportStorageTest, IdenticalRecordsAreKeptOnceAndAnyDifferenceCounts) {
   ASSERT_TRUE(result);
   EXPECT_EQ(BodyOf(result)["data"], Json::parse(R"({"received": 2, "stored": 0})"));
   EXPECT_EQ(Impressions(), 2);
-  EXPECT_EQ(QueryInteger(DatabaseFile(), "SELECT count(*) FROM ad_impressions WHERE ad_local_place IS NULL"), 1);
+  EXPECT_EQ(QueryInteger("SELECT count(*) FROM ad_impressions WHERE ad_local_place IS NULL"), 1);
 }
 
-TEST_F(ReportStorageTest, AnActiveUserReportIsKeptOncePerMoment) {
+TEST_P(ReportStorageTest, AnActiveUserReportIsKeptOncePerMoment) {
   Json report{{"uid", "u1"},
               {"app_pkg", "p"},
               {"app_id", "a"},
@@ -83,8 +83,10 @@ TEST_F(ReportStorageTest, AnActiveUserReportIsKeptOncePerMoment) {
   EXPECT_EQ(BodyOf(Post("/qb_report/activities/user_active", report.dump()))["data"]["stored"], false);
   report["timestamp_milli"] = "1700000000002";
   EXPECT_EQ(BodyOf(Post("/qb_report/activities/user_active", report.dump()))["data"]["stored"], true);
-  EXPECT_EQ(QueryInteger(DatabaseFile(), "SELECT count(*) FROM user_activities"), 2);
+  EXPECT_EQ(QueryInteger("SELECT count(*) FROM user_activities"), 2);
 }
+
+IT_STORE_TEST_SUITE(ReportStorageTest);
 
 }  // namespace
 }  // namespace servertest

@@ -18,6 +18,8 @@
 #include <thread>
 
 #include "PassphraseCipher.h"
+#include "TrainerStore.h"
+#include "server/PgTestServer.h"
 
 namespace servertest {
 
@@ -246,6 +248,36 @@ std::vector<std::string> QueryColumn(const std::filesystem::path& database, cons
   });
 }
 
+std::string StoreKindName(const ::testing::TestParamInfo<StoreKind>& info) {
+  return info.param == StoreKind::Sqlite ? "Sqlite" : "Postgres";
+}
+
+std::string NewDatabase(StoreKind kind, const TempDir& dir) {
+  if (kind == StoreKind::Sqlite) return (dir.path() / "trainer.db").string();
+  PgTestServer* server = PgTestServer::Get();
+  if (!server) {
+    [] { GTEST_SKIP() << PgTestServer::FailureReason(); }();
+    return {};
+  }
+  return server->CreateDatabase();
+}
+
+std::string QueryText(const std::string& database, const std::string& sql) {
+  if (IsPostgresUri(database)) return PgQueryText(database, sql);
+  return QueryText(std::filesystem::path(database), sql);
+}
+
+int64_t QueryInteger(const std::string& database, const std::string& sql) {
+  if (!IsPostgresUri(database)) return QueryInteger(std::filesystem::path(database), sql);
+  std::string text = PgQueryText(database, sql);
+  return text.empty() ? -1 : std::stoll(text);
+}
+
+std::vector<std::string> QueryColumn(const std::string& database, const std::string& sql) {
+  if (IsPostgresUri(database)) return PgQueryColumn(database, sql);
+  return QueryColumn(std::filesystem::path(database), sql);
+}
+
 int StatusOf(const std::string& rawReply) {
   if (rawReply.rfind("HTTP/1.", 0) != 0 || rawReply.size() < 12) return 0;
   return std::atoi(rawReply.substr(9, 3).c_str());
@@ -306,17 +338,29 @@ Json BodyOf(const httplib::Result& result) {
 void ServerTest::TearDown() { StopServer(); }
 
 void ServerTest::StartServer(const Json& settings, size_t threads) {
+  if (database_.empty()) database_ = NewDatabase(storeKind_, dir_);
+  if (database_.empty()) return;  // skipped
   WriteFile(SettingsFile(), settings.dump(2));
+  if (logFd_ < 0) logFd_ = open(LogFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  server_ = std::make_unique<TrainerServer>(ServerOptions(threads));
+  server_->Start();
+}
+
+std::unique_ptr<TrainerServer> ServerTest::StartAnotherServer(size_t threads) {
+  auto server = std::make_unique<TrainerServer>(ServerOptions(threads));
+  server->Start();
+  return server;
+}
+
+TrainerServerOptions ServerTest::ServerOptions(size_t threads) {
   TrainerServerOptions options;
   options.port = 0;
-  options.database = DatabaseFile();
+  options.database = database_;
   options.config = SettingsFile();
   options.threads = threads;
-  if (logFd_ < 0) logFd_ = open(LogFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   options.logFd = logFd_;
   options.clock = [this] { return now_.load(); };
-  server_ = std::make_unique<TrainerServer>(options);
-  server_->Start();
+  return options;
 }
 
 void ServerTest::StopServer() {
@@ -325,24 +369,39 @@ void ServerTest::StopServer() {
   logFd_ = -1;
 }
 
-httplib::Result ServerTest::Post(const std::string& path, const std::string& body, const httplib::Headers& headers) {
-  httplib::Client client("127.0.0.1", Port());
+bool ServerTest::StoredFilesContain(const std::string& bytes) const {
+  std::vector<std::filesystem::path> files;
+  if (storeKind_ == StoreKind::Sqlite) {
+    files = {DatabaseFile(), DatabaseFile().string() + "-wal"};
+  } else {
+    PgQueryText(database_, "CHECKPOINT");  // the tables' pages written out of the server's memory
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(PgTestServer::Get()->DataDir()))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  for (const std::filesystem::path& file : files)
+    if (ReadFile(file).find(bytes) != std::string::npos) return true;
+  return false;
+}
+
+httplib::Result ServerTest::PostTo(int port, const std::string& path, const std::string& body,
+                                   const httplib::Headers& headers) {
+  httplib::Client client("127.0.0.1", port);
   client.set_connection_timeout(5);
   client.set_read_timeout(10);
   client.set_tcp_nodelay(true);
   return client.Post(path.c_str(), headers, body, "application/json");
 }
 
-httplib::Result ServerTest::Get(const std::string& path) {
-  httplib::Client client("127.0.0.1", Port());
+httplib::Result ServerTest::GetFrom(int port, const std::string& path) {
+  httplib::Client client("127.0.0.1", port);
   client.set_connection_timeout(5);
   client.set_read_timeout(10);
   return client.Get(path.c_str());
 }
 
-LoginOutcome ServerTest::Login(const Json& body) {
+LoginOutcome ServerTest::LoginAt(int port, const Json& body) {
   LoginOutcome outcome;
-  httplib::Result result = Post("/qb_auth/auth_user", body.dump());
+  httplib::Result result = PostTo(port, "/qb_auth/auth_user", body.dump());
   if (!result) return outcome;
   outcome.status = result->status;
   if (result->status != 200) return outcome;

@@ -1,6 +1,7 @@
 // Fixtures of the server tests: temporary folders, the command-line cipher tool, a raw loopback
 // connection, and ServerTest, which runs a trainer-server in this process on a free loopback
-// port with its own database, its own settings file and a clock the test moves.
+// port with its own database, its own settings file and a clock the test moves. StoreTest is
+// ServerTest once per store: SQLite, and PostgreSQL on the process's test server (PgTestServer).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -110,6 +111,21 @@ struct LoginOutcome {
   Json data;          // the opened "data"
 };
 
+enum class StoreKind { Sqlite, Postgres };
+inline void PrintTo(StoreKind kind, std::ostream* out) {
+  *out << (kind == StoreKind::Sqlite ? "SQLite" : "PostgreSQL");
+}
+// "Sqlite", "Postgres": the suffix of a parameterised test's name.
+std::string StoreKindName(const ::testing::TestParamInfo<StoreKind>& info);
+
+// A fresh database of the kind (a file in `dir`, or a database of the PostgreSQL test server):
+// what --db takes. Empty, with the test skipped, when PostgreSQL cannot start here.
+std::string NewDatabase(StoreKind kind, const TempDir& dir);
+// The first column of the first row (or of every row) of `sql` on either kind of database.
+std::string QueryText(const std::string& database, const std::string& sql);
+int64_t QueryInteger(const std::string& database, const std::string& sql);
+std::vector<std::string> QueryColumn(const std::string& database, const std::string& sql);
+
 class ServerTest : public ::testing::Test {
  protected:
   void TearDown() override;
@@ -117,25 +133,53 @@ class ServerTest : public ::testing::Test {
   // Writes `settings` as the settings file and starts the server (the first request may follow).
   void StartServer(const Json& settings = TestSettings(), size_t threads = 8);
   void StopServer();
+  // One more server on the same database and settings (started; its log in the same file), as a
+  // second instance behind a load balancer.
+  std::unique_ptr<TrainerServer> StartAnotherServer(size_t threads = 8);
 
-  httplib::Result Post(const std::string& path, const std::string& body, const httplib::Headers& headers = {});
-  httplib::Result Get(const std::string& path);
+  httplib::Result Post(const std::string& path, const std::string& body, const httplib::Headers& headers = {}) {
+    return PostTo(Port(), path, body, headers);
+  }
+  httplib::Result PostTo(int port, const std::string& path, const std::string& body,
+                         const httplib::Headers& headers = {});
+  httplib::Result Get(const std::string& path) { return GetFrom(Port(), path); }
+  httplib::Result GetFrom(int port, const std::string& path);
   // Logs the device in and opens the envelope with the test pass phrase.
-  LoginOutcome Login(const Json& body);
+  LoginOutcome Login(const Json& body) { return LoginAt(Port(), body); }
   LoginOutcome Login(const char* androidId) { return Login(LoginBody(androidId)); }
+  LoginOutcome LoginAt(int port, const Json& body);
 
   int Port() const { return server_->Port(); }
   // The server's log lines so far.
   std::string LogText() const { return ReadFile(LogFile()); }
   std::filesystem::path LogFile() const { return dir_.path() / "server.log"; }
   std::filesystem::path DatabaseFile() const { return dir_.path() / "trainer.db"; }
+  // What the server was started on: DatabaseFile(), or a PostgreSQL URI.
+  const std::string& Database() const { return database_; }
+  std::string QueryText(const std::string& sql) const { return servertest::QueryText(database_, sql); }
+  int64_t QueryInteger(const std::string& sql) const { return servertest::QueryInteger(database_, sql); }
+  // True when the database's files on disk hold `bytes` anywhere (after a checkpoint).
+  bool StoredFilesContain(const std::string& bytes) const;
   std::filesystem::path SettingsFile() const { return dir_.path() / "settings.json"; }
 
+  TrainerServerOptions ServerOptions(size_t threads);
+
   TempDir dir_;
+  StoreKind storeKind_ = StoreKind::Sqlite;
+  std::string database_;
   std::atomic<int64_t> now_{kTestStartTime};  // what the server's clock reads
   std::unique_ptr<TrainerServer> server_;
   int logFd_ = -1;
 };
+
+// ServerTest on each store: a suite derived from it runs with TEST_P and is instantiated with
+// IT_STORE_TEST_SUITE(Suite).
+class StoreTest : public ServerTest, public ::testing::WithParamInterface<StoreKind> {
+ protected:
+  StoreTest() { storeKind_ = GetParam(); }
+};
+#define IT_STORE_TEST_SUITE(suite) \
+  INSTANTIATE_TEST_SUITE_P(Stores, suite, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreKindName)
 
 // Reads the reply body as JSON (null when it is not JSON).
 Json BodyOf(const httplib::Result& result);

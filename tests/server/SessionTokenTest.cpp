@@ -2,12 +2,13 @@
 // and that the store keeps only its digest.
 #include <gtest/gtest.h>
 
+#include "TokenUtils.h"
 #include "server/ServerFixture.h"
 
 namespace servertest {
 namespace {
 
-class SessionTokenTest : public ServerTest {
+class SessionTokenTest : public StoreTest {
  protected:
   void SetUp() override { StartServer(); }
 
@@ -19,7 +20,7 @@ class SessionTokenTest : public ServerTest {
   }
 };
 
-TEST_F(SessionTokenTest, OnlyTheLiveTokenOfThatUserOpensTheAccountLink) {
+TEST_P(SessionTokenTest, OnlyTheLiveTokenOfThatUserOpensTheAccountLink) {
   LoginOutcome mine = Login("device-1");
   LoginOutcome theirs = Login("device-2");
   std::string uid = mine.data["user"]["uid"];
@@ -46,7 +47,7 @@ TEST_F(SessionTokenTest, OnlyTheLiveTokenOfThatUserOpensTheAccountLink) {
   EXPECT_EQ(Link(uid, "bearer " + mine.token)->status, 200) << "the scheme's case does not matter";
 }
 
-TEST_F(SessionTokenTest, ATokenExpiresAfterItsLifetime) {
+TEST_P(SessionTokenTest, ATokenExpiresAfterItsLifetime) {
   LoginOutcome login = Login("device-1");
   std::string uid = login.data["user"]["uid"];
   now_ += 3600 * 1000 - 1;  // the test settings give a session an hour
@@ -56,7 +57,7 @@ TEST_F(SessionTokenTest, ATokenExpiresAfterItsLifetime) {
   EXPECT_EQ(Link(uid, "Bearer " + Login("device-1").token)->status, 200) << "a new login gives a new hour";
 }
 
-TEST_F(SessionTokenTest, OnlyTheNewestSessionsOfAUserStayValid) {
+TEST_P(SessionTokenTest, OnlyTheNewestSessionsOfAUserStayValid) {
   std::vector<std::string> tokens;
   std::string uid;
   for (int i = 0; i < 10; ++i) {
@@ -65,20 +66,22 @@ TEST_F(SessionTokenTest, OnlyTheNewestSessionsOfAUserStayValid) {
     tokens.push_back(login.token);
     now_ += 1000;
   }
-  EXPECT_EQ(QueryInteger(DatabaseFile(), "SELECT count(*) FROM sessions"), TrainerStore::kSessionsKeptPerUser);
+  EXPECT_EQ(QueryInteger("SELECT count(*) FROM sessions"), TrainerStore::kSessionsKeptPerUser);
   EXPECT_EQ(Link(uid, "Bearer " + tokens.front())->status, 401);
   EXPECT_EQ(Link(uid, "Bearer " + tokens[2])->status, 200);
   EXPECT_EQ(Link(uid, "Bearer " + tokens.back())->status, 200);
 }
 
-TEST_F(SessionTokenTest, TheStoreHoldsADigestOfTheTokenNeverTheToken) {
+TEST_P(SessionTokenTest, TheStoreHoldsADigestOfTheTokenNeverTheToken) {
   LoginOutcome login = Login("device-1");
   ASSERT_EQ(login.status, 200);
   server_.reset();  // everything written out of the log into the file
-  std::string stored = ReadFile(DatabaseFile()) + ReadFile(DatabaseFile().string() + "-wal");
-  EXPECT_EQ(stored.find(login.token), std::string::npos);
-  EXPECT_EQ(QueryInteger(DatabaseFile(), "SELECT count(*) FROM sessions WHERE length(token_hash) = 64"), 1);
+  EXPECT_FALSE(StoredFilesContain(login.token));
+  EXPECT_TRUE(StoredFilesContain(TokenUtils::Sha256Hex(login.token))) << "the files searched are the right ones";
+  EXPECT_EQ(QueryInteger("SELECT count(*) FROM sessions WHERE length(token_hash) = 64"), 1);
 }
+
+IT_STORE_TEST_SUITE(SessionTokenTest);
 
 }  // namespace
 }  // namespace servertest

@@ -78,6 +78,8 @@ TEST(ServerConfigTest, EachMistakeIsNamed) {
       {"secret_key", 7, "secret_key"},
       {"session_ttl_seconds", 10, "session_ttl_seconds"},
       {"max_body_bytes", 1024 * 1024 * 1024, "max_body_bytes"},
+      {"db_pool_size", 0, "db_pool_size"},
+      {"report_retention_days", -1, "report_retention_days"},
       {"colour", "blue", "colour"},
       {"config", Json::parse(R"({"custom_config": {"interstitial_switch": {"switch_control": 1}}})"),
        "config.custom_config.interstitial_switch.time_interval"},

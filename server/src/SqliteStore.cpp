@@ -1,0 +1,304 @@
+#include "SqliteStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "TokenUtils.h"
+
+namespace {
+
+// 2: indexes of the reports by receive time, for retention.
+constexpr int64_t kSchemaVersion = 2;
+
+constexpr std::string_view kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS users (
+  uid TEXT PRIMARY KEY,
+  rid TEXT NOT NULL UNIQUE,
+  device_id TEXT NOT NULL UNIQUE,
+  android_id TEXT NOT NULL,
+  idfv TEXT NOT NULL,
+  idfa TEXT NOT NULL,
+  gaid TEXT NOT NULL,
+  app_pkg TEXT NOT NULL,
+  app_id TEXT NOT NULL,
+  app_version TEXT NOT NULL,
+  platform TEXT NOT NULL,
+  device_country TEXT NOT NULL,
+  country TEXT NOT NULL DEFAULT '',
+  language TEXT NOT NULL,
+  timezone INTEGER NOT NULL,
+  os_version TEXT NOT NULL,
+  device_model TEXT NOT NULL,
+  device_name TEXT NOT NULL,
+  resolution TEXT NOT NULL,
+  utype TEXT NOT NULL,
+  credential TEXT NOT NULL DEFAULT '',
+  access_token_hash TEXT NOT NULL DEFAULT '',
+  username TEXT NOT NULL DEFAULT '',
+  email TEXT NOT NULL DEFAULT '',
+  avatar TEXT NOT NULL DEFAULT '',
+  credits INTEGER NOT NULL DEFAULT 0,
+  in_app_credits INTEGER NOT NULL DEFAULT 0,
+  create_time INTEGER NOT NULL,
+  update_time INTEGER NOT NULL
+) STRICT;
+CREATE TABLE IF NOT EXISTS sessions (
+  token_hash TEXT PRIMARY KEY,
+  uid TEXT NOT NULL REFERENCES users(uid) ON DELETE CASCADE,
+  create_time INTEGER NOT NULL,
+  expire_time INTEGER NOT NULL
+) STRICT;
+CREATE INDEX IF NOT EXISTS sessions_of_user ON sessions(uid, create_time);
+CREATE TABLE IF NOT EXISTS ad_impressions (
+  id INTEGER PRIMARY KEY,
+  record_hash TEXT NOT NULL UNIQUE,
+  uid TEXT,
+  category TEXT,
+  ad_local_place TEXT,
+  ad_placement_id TEXT,
+  ad_platform TEXT,
+  ad_unit TEXT,
+  ad_message TEXT,
+  timestamp_milli TEXT,
+  record TEXT NOT NULL,
+  receive_time INTEGER NOT NULL
+) STRICT;
+CREATE TABLE IF NOT EXISTS user_activities (
+  id INTEGER PRIMARY KEY,
+  report_hash TEXT NOT NULL UNIQUE,
+  uid TEXT,
+  app_pkg TEXT,
+  app_id TEXT,
+  app_version TEXT,
+  platform TEXT,
+  country TEXT,
+  timestamp_milli TEXT,
+  receive_time INTEGER NOT NULL
+) STRICT;
+CREATE INDEX IF NOT EXISTS ad_impressions_by_time ON ad_impressions(receive_time);
+CREATE INDEX IF NOT EXISTS user_activities_by_time ON user_activities(receive_time);
+)sql";
+
+constexpr std::string_view kSelectUser =
+    "SELECT uid, rid, utype, credential, app_pkg, app_id, CASE WHEN country = '' THEN device_country ELSE country END,"
+    " platform, email, username, avatar, credits, in_app_credits, create_time, update_time FROM users WHERE uid = ?1";
+
+UserRecord ReadUser(SqliteDatabase& db, const std::string& uid) {
+  SqliteStatement& select = db.Prepare(kSelectUser);
+  select.Bind(1, uid);
+  if (!select.Step()) throw SqliteDatabase::Error("the user " + uid + " vanished inside its own transaction", 0);
+  UserRecord user;
+  user.uid = select.Text(0);
+  user.rid = select.Text(1);
+  user.utype = select.Text(2);
+  user.credential = select.Text(3);
+  user.app_pkg = select.Text(4);
+  user.app_id = select.Text(5);
+  user.country = select.Text(6);
+  user.platform = select.Text(7);
+  user.email = select.Text(8);
+  user.username = select.Text(9);
+  user.avatar = select.Text(10);
+  user.credits = select.Integer(11);
+  user.in_app_credits = select.Integer(12);
+  user.create_time = select.Integer(13);
+  user.update_time = select.Integer(14);
+  return user;
+}
+
+// Binds the profile columns ?3 to ?19 shared by the insert and the update of a login.
+void BindProfile(SqliteStatement& statement, const LoginProfile& profile, const std::string& utype, int64_t now) {
+  statement.Bind(3, profile.android_id)
+      .Bind(4, profile.idfv)
+      .Bind(5, profile.idfa)
+      .Bind(6, profile.gaid)
+      .Bind(7, profile.app_pkg)
+      .Bind(8, profile.app_id)
+      .Bind(9, profile.app_version)
+      .Bind(10, profile.platform)
+      .Bind(11, profile.country)
+      .Bind(12, profile.language)
+      .Bind(13, profile.timezone)
+      .Bind(14, profile.os_version)
+      .Bind(15, profile.device_model)
+      .Bind(16, profile.device_name)
+      .Bind(17, profile.resolution)
+      .Bind(18, utype)
+      .Bind(19, now);
+}
+
+std::string FindOrCreateUser(SqliteDatabase& db, const LoginProfile& profile, const std::string& utype, int64_t now) {
+  SqliteStatement& find = db.Prepare("SELECT uid FROM users WHERE device_id = ?1");
+  find.Bind(1, profile.device_id);
+  if (find.Step()) {
+    std::string uid = find.Text(0);
+    find.Reset();
+    SqliteStatement& update = db.Prepare(
+        "UPDATE users SET android_id = ?3, idfv = ?4, idfa = ?5, gaid = ?6, app_pkg = ?7, app_id = ?8,"
+        " app_version = ?9, platform = ?10, device_country = ?11, language = ?12, timezone = ?13, os_version = ?14,"
+        " device_model = ?15, device_name = ?16, resolution = ?17, utype = ?18, update_time = ?19"
+        " WHERE uid = ?1");
+    update.Bind(1, uid);
+    BindProfile(update, profile, utype, now);
+    update.Run();
+    return uid;
+  }
+  SqliteStatement& insert = db.Prepare(
+      "INSERT INTO users (uid, rid, device_id, android_id, idfv, idfa, gaid, app_pkg, app_id, app_version, platform,"
+      " device_country, language, timezone, os_version, device_model, device_name, resolution, utype, create_time,"
+      " update_time) VALUES (?1, ?2, ?20, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18,"
+      " ?19, ?19)");
+  std::string uid = TokenUtils::RandomHex(16);
+  insert.Bind(1, uid).Bind(2, TokenUtils::RandomHex(8)).Bind(20, profile.device_id);
+  BindProfile(insert, profile, utype, now);
+  insert.Run();
+  return uid;
+}
+
+// The file is created owner-only before SQLite opens it; SQLite gives its log files the mode of
+// the database file.
+void CreatePrivateFile(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::filesystem::path& file) {
+  CreatePrivateFile(file);
+  auto db = std::make_unique<SqliteDatabase>(file);
+  SqliteStatement& version = db->Prepare("PRAGMA user_version");
+  int64_t found = version.Step() ? version.Integer(0) : 0;
+  version.Reset();
+  if (found > kSchemaVersion)
+    throw SchemaError("the database " + file.string() + " has schema version " + std::to_string(found) +
+                      ", newer than this server's " + std::to_string(kSchemaVersion));
+  db->Execute("BEGIN IMMEDIATE");
+  try {
+    db->Execute(kSchema);
+    db->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    db->Execute("COMMIT");
+  } catch (...) {
+    db->Execute("ROLLBACK");
+    throw;
+  }
+  queue_ = std::make_unique<CommitQueue>(std::move(db));
+}
+
+UserRecord SqliteStore::Login(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
+                              int64_t now, int64_t expireTime) {
+  return queue_->Run([&](SqliteDatabase& db) {
+    std::string uid = FindOrCreateUser(db, profile, utype, now);
+    db.Prepare("INSERT INTO sessions (token_hash, uid, create_time, expire_time) VALUES (?1, ?2, ?3, ?4)")
+        .Bind(1, tokenHash)
+        .Bind(2, uid)
+        .Bind(3, now)
+        .Bind(4, expireTime)
+        .Run();
+    db.Prepare(
+          "DELETE FROM sessions WHERE uid = ?1 AND (expire_time <= ?2 OR token_hash NOT IN"
+          " (SELECT token_hash FROM sessions WHERE uid = ?1 ORDER BY create_time DESC, rowid DESC LIMIT ?3))")
+        .Bind(1, uid)
+        .Bind(2, now)
+        .Bind(3, kSessionsKeptPerUser)
+        .Run();
+    return ReadUser(db, uid);
+  });
+}
+
+std::optional<UserRecord> SqliteStore::LinkAccount(const std::string& uid, const std::string& tokenHash,
+                                                   const std::string& credential, const std::string& accessTokenHash,
+                                                   int64_t now) {
+  return queue_->Run([&](SqliteDatabase& db) -> std::optional<UserRecord> {
+    SqliteStatement& session =
+        db.Prepare("SELECT 1 FROM sessions WHERE token_hash = ?1 AND uid = ?2 AND expire_time > ?3");
+    session.Bind(1, tokenHash).Bind(2, uid).Bind(3, now);
+    if (!session.Step()) return std::nullopt;
+    session.Reset();
+    db.Prepare("UPDATE users SET credential = ?2, access_token_hash = ?3, update_time = ?4 WHERE uid = ?1")
+        .Bind(1, uid)
+        .Bind(2, credential)
+        .Bind(3, accessTokenHash)
+        .Bind(4, now)
+        .Run();
+    return ReadUser(db, uid);
+  });
+}
+
+bool SqliteStore::SetCountry(const std::string& uid, const std::string& country, int64_t now) {
+  return queue_->Run([&](SqliteDatabase& db) {
+    db.Prepare("UPDATE users SET country = ?2, update_time = ?3 WHERE uid = ?1")
+        .Bind(1, uid)
+        .Bind(2, country)
+        .Bind(3, now)
+        .Run();
+    return db.Changes() > 0;
+  });
+}
+
+StoreOutcome SqliteStore::StoreImpressions(const std::vector<ImpressionReport>& records, int64_t now) {
+  return queue_->Run([&](SqliteDatabase& db) {
+    StoreOutcome outcome;
+    for (const ImpressionReport& record : records) {
+      db.Prepare(
+            "INSERT OR IGNORE INTO ad_impressions (record_hash, uid, category, ad_local_place, ad_placement_id,"
+            " ad_platform, ad_unit, ad_message, timestamp_milli, record, receive_time)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)")
+          .Bind(1, record.record_hash)
+          .Bind(2, record.uid)
+          .Bind(3, record.category)
+          .Bind(4, record.ad_local_place)
+          .Bind(5, record.ad_placement_id)
+          .Bind(6, record.ad_platform)
+          .Bind(7, record.ad_unit)
+          .Bind(8, record.ad_message)
+          .Bind(9, record.timestamp_milli)
+          .Bind(10, record.record_json)
+          .Bind(11, now)
+          .Run();
+      outcome.received += 1;
+      outcome.stored += db.Changes();
+    }
+    return outcome;
+  });
+}
+
+StoreOutcome SqliteStore::StoreActivity(const ActiveReport& report, int64_t now) {
+  return queue_->Run([&](SqliteDatabase& db) {
+    db.Prepare(
+          "INSERT OR IGNORE INTO user_activities (report_hash, uid, app_pkg, app_id, app_version, platform, country,"
+          " timestamp_milli, receive_time) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
+        .Bind(1, report.report_hash)
+        .Bind(2, report.uid)
+        .Bind(3, report.app_pkg)
+        .Bind(4, report.app_id)
+        .Bind(5, report.app_version)
+        .Bind(6, report.platform)
+        .Bind(7, report.country)
+        .Bind(8, report.timestamp_milli)
+        .Bind(9, now)
+        .Run();
+    return StoreOutcome{1, db.Changes()};
+  });
+}
+
+int64_t SqliteStore::PurgeReportsBefore(int64_t cutoff) {
+  return queue_->Run([&](SqliteDatabase& db) {
+    int64_t removed = 0;
+    for (std::string_view sql :
+         {"DELETE FROM ad_impressions WHERE id IN (SELECT id FROM ad_impressions WHERE receive_time < ?1 LIMIT ?2)",
+          "DELETE FROM user_activities WHERE id IN (SELECT id FROM user_activities WHERE receive_time < ?1 LIMIT "
+          "?2)"}) {
+      db.Prepare(sql).Bind(1, cutoff).Bind(2, kPurgeBatch).Run();
+      removed += db.Changes();
+    }
+    return removed;
+  });
+}
+
+void SqliteStore::Ping() {
+  queue_->Run([](SqliteDatabase& db) {
+    SqliteStatement& probe = db.Prepare("SELECT count(*) FROM sqlite_schema");
+    probe.Step();
+  });
+}
