@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/KibanaMonetezationAdsModel.h"
 #include "core/BigNumber.h"
 #include "net/CipherError.h"
 #include "platform/engine/Application.h"
