@@ -129,6 +129,20 @@ void AxisTitle(SvgChart& chart, double x, double top, double bottom, std::string
              {.size = 13, .color = color, .anchor = ChartAnchor::Middle, .vertical = true});
 }
 
+// A limit's label, on a pale backing so that it reads over the bars and curves it crosses.
+// The backing's length is the text's, estimated from its characters (DejaVu Sans: ~0.6 em each).
+void LimitLabel(SvgChart& chart, ChartPoint at, const std::string& text, const char* color, bool broken,
+                bool vertical = false) {
+  const double size = 11, length = 0.62 * size * static_cast<double>(text.size()), ascent = 0.8 * size;
+  if (vertical)
+    chart.Rect({at.x - ascent - 1, at.y - length - 2}, ascent + 4, length + 4, "#ffffff", 0.8);
+  else
+    chart.Rect({at.x - length - 2, at.y - ascent - 1}, length + 4, ascent + 4, "#ffffff", 0.8);
+  chart.Text(at, text,
+             {.size = size, .color = color, .anchor = vertical ? ChartAnchor::Start : ChartAnchor::End,
+              .bold = broken, .vertical = vertical});
+}
+
 void PanelFrame(SvgChart& chart, double top, double bottom) {
   chart.Line({kLeft, bottom}, {kRight, bottom}, {.color = kInk});
   chart.Line({kLeft, top}, {kLeft, bottom}, {.color = kInk});
@@ -271,6 +285,7 @@ void PacingPlot::DrawCoins(SvgChart& chart) const {
     }
     for (const LevelReached& reached : log.levels)
       level.push_back({X(static_cast<double>(reached.playSeconds)), levels.Y(reached.level)});
+    level.push_back({X(static_cast<double>(log.playSeconds)), levels.Y(log.finalLevel)});
     chart.BeginGroup("run", {{"run", std::to_string(i)}, {"name", runs_[i].name}});
     chart.Polyline(level, {.color = kLevel, .width = 2, .dash = Dash(i)});
     chart.Polyline(coins, {.color = kCoins, .width = 1.5, .dash = Dash(i)});
@@ -289,7 +304,7 @@ void PacingPlot::DrawDeadlines(SvgChart& chart) const {
     chart.BeginGroup("limit", {{"band", band.name}, {"holds", brokenBy.empty() ? "true" : "false"}});
     chart.Line({x, kCoinsTop}, {x, kCoinsBottom}, {.color = color, .width = 1.5, .dash = "4 3"});
     std::string text = band.name + " " + band.limit + (brokenBy.empty() ? "" : ": FAIL");
-    chart.Text({x - 4, kCoinsBottom - 6}, text, {.size = 11, .color = color, .vertical = true});
+    LimitLabel(chart, {x - 4, kCoinsBottom - 6}, text, color, !brokenBy.empty(), true);
     chart.EndGroup();
   }
 }
@@ -378,8 +393,7 @@ void PacingPlot::DrawWaitCeilings(SvgChart& chart) const {
     chart.BeginGroup("limit", {{"band", band.name}, {"holds", brokenBy.empty() ? "true" : "false"}});
     chart.Line({X(from), y}, {X(to), y}, {.color = color, .width = 2, .dash = "6 3"});
     std::string text = band.name + " " + band.limit + (brokenBy.empty() ? "" : ": FAIL, " + brokenBy);
-    chart.Text({X(to) - 4, y - 5}, text,
-               {.size = 11, .color = color, .anchor = ChartAnchor::End, .bold = !brokenBy.empty()});
+    LimitLabel(chart, {X(to) - 4, y - 5}, text, color, !brokenBy.empty());
     chart.EndGroup();
   }
 }
@@ -408,8 +422,8 @@ void PacingPlot::DrawMilestoneGaps(SvgChart& chart) const {
     const char* color = brokenBy.empty() ? kLimit : kBroken;
     chart.BeginGroup("limit", {{"band", band->name}, {"holds", brokenBy.empty() ? "true" : "false"}});
     chart.Line({kLeft, scale.Y(limit)}, {kRight, scale.Y(limit)}, {.color = color, .width = 2, .dash = "6 3"});
-    chart.Text({kRight - 4, scale.Y(limit) - 5}, band->name + " " + band->limit + (brokenBy.empty() ? "" : ": FAIL"),
-               {.size = 11, .color = color, .anchor = ChartAnchor::End, .bold = !brokenBy.empty()});
+    LimitLabel(chart, {kRight - 4, scale.Y(limit) - 5}, band->name + " " + band->limit + (brokenBy.empty() ? "" : ": FAIL"),
+               color, !brokenBy.empty());
     chart.EndGroup();
   }
   for (size_t i = 0; i < runs_.size(); ++i)
