@@ -4,19 +4,16 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/Text.h"
+
 namespace {
 
 // A day of frames: longer stretches are time away, which `clock +SECONDS` gives at once.
 constexpr double kMaxWaitSeconds = 86400;
 constexpr int kMaxTaps = 100000;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
+using engine::Text::IsSpace;
+using engine::Text::Trim;
 
 // The line up to a '#' that starts a word.
 std::string_view WithoutComment(std::string_view line) {

@@ -11,17 +11,13 @@
 #include "net/ResponseEntryptOutput.h"
 #include "net/UserInfo.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 #include "state/CommonDataHandler.h"
 #include "ui/MessageManager.h"
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kBlank = " \t\r\n\f\v";
-  size_t first = text.find_first_not_of(kBlank);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
-}
+using engine::Text::Trim;
 
 std::optional<GameConfigHelper::UserType> KnownUserType(std::string_view name) {
   using UserType = GameConfigHelper::UserType;

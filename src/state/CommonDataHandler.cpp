@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "analytics/KibanaMonetezationAdsModel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "ui/ConvertUtil.h"

@@ -15,11 +15,14 @@
 #include <string_view>
 #include <vector>
 
-#include "analytics/KibanaMonetezationAdsModel.h"
 #include "core/BigNumber.h"
 #include "state/Datakey.h"
 #include "state/LocalDataManager.h"
 #include "ui/Singleton.h"
+
+// Named only by the stored ad records' accessors: their callers include the model, the other
+// files that include this header need not compile it.
+struct KibanaMonetezationAdsModel;
 
 class CommonDataHandler : public Singleton<CommonDataHandler> {
  public:

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/KibanaMonetezationAdsModel.h"
 #include "state/CommonDataHandler.h"
 #include "state/StoreJson.h"
 

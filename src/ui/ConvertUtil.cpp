@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/engine/Text.h"
 #include "ui/StringExtension.h"
 
 namespace ConvertUtil {
@@ -21,25 +22,11 @@ struct DecimalText {
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string Quoted(std::string_view text) {
-  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + s + "\"".
-  std::string quoted(1, '"');
-  quoted.append(text).push_back('"');
-  return quoted;
-}
+using engine::Text::Quoted;
+using engine::Text::Trim;
 
 [[noreturn]] void ThrowFormat(std::string_view text) {
   throw FormatError(Quoted(text) + " is not a number");
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 size_t SignificantDigits(const DecimalText& number) {

@@ -22,7 +22,6 @@ class UICenterMasterManager : public UIManagerBase {
 
   // The manager once it has been created; null before (and after it is destroyed).
   static UICenterMasterManager* Instance() { return instance; }
-  static void SetInstance(UICenterMasterManager* /*ignored*/) {}
 
   // --- windows
   void InitWindowManager() override;

@@ -21,41 +21,11 @@
 #include "config/TrainerConfigCSVAutoModel.h"
 #include "core/BigNumber.h"
 #include "platform/engine/Resources.h"
+#include "support/EveryTypeModel.h"
 
 namespace {
 
-// Every kind of field a table can fill, under the headers of tests/fixtures/csv/every_type.csv.
-struct EveryTypeModel {
-  static constexpr std::string_view TypeName = "Fuzz.EveryTypeModel";
-  int32_t id = 0;
-  int64_t count = 0;
-  double rate = 0;
-  float scale = 0;
-  bool flag = false;
-  std::vector<int32_t> steps;
-  std::vector<int64_t> counts;
-  std::vector<double> rates;
-  std::vector<float> scales;
-  std::vector<bool> flags;
-  BigNumber big;
-  std::string name;
-
-  template <class Visit>
-  static void VisitFields(Visit&& visit) {
-    visit("id", &EveryTypeModel::id);
-    visit("count", &EveryTypeModel::count);
-    visit("rate", &EveryTypeModel::rate);
-    visit("scale", &EveryTypeModel::scale);
-    visit("flag", &EveryTypeModel::flag);
-    visit("steps", &EveryTypeModel::steps);
-    visit("counts", &EveryTypeModel::counts);
-    visit("rates", &EveryTypeModel::rates);
-    visit("scales", &EveryTypeModel::scales);
-    visit("flags", &EveryTypeModel::flags);
-    visit("big", &EveryTypeModel::big);
-    visit("name", &EveryTypeModel::name);
-  }
-};
+using testsupport::EveryTypeModel;
 
 template <class Model>
 std::vector<Model> ReadRows(const CSVTable& table) {

@@ -173,9 +173,7 @@ class GalleryScriptTest : public ::testing::Test {
     std::ofstream(folder.path() / name) << text;
     return (folder.path() / name).string();
   }
-  Outcome Play(const std::string& scriptFile) {
-    return RunGame("--headless --gallery --data-dir " + (folder.path() / "data").string() + " --script " + scriptFile);
-  }
+  Outcome Play(const std::string& scriptFile) { return testsupport::PlayScriptFile(folder.path(), scriptFile, "--gallery"); }
 
   testsupport::TempDir folder;
 };

@@ -26,10 +26,7 @@ class GameAgainstServerTest : public ::testing::Test {
   GameAgainstServerTest() : server(testsupport::TrainerServerProcess::ShippedSettings()) {}
 
   Outcome Play(const std::string& script) {
-    const std::filesystem::path file = dir.path() / "script.txt";
-    std::ofstream(file) << script;
-    return RunGame("--headless --ads instant --server " + server.Domain() + " --data-dir " + Data() + " --script " +
-                   file.string());
+    return testsupport::PlayScript(dir.path(), script, "--ads instant --server " + server.Domain());
   }
   std::string Data() const { return (dir.path() / "data").string(); }
 

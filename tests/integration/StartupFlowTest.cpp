@@ -22,10 +22,7 @@ class StartupFlowTest : public ::testing::Test {
  protected:
   // Plays the script on the test's data folder; the program's exit and output.
   Outcome Play(const std::string& script, const std::string& options = "") {
-    const std::filesystem::path file = dir.path() / ("script-" + std::to_string(++scripts) + ".txt");
-    std::ofstream(file) << script;
-    return RunGame("--headless --server 127.0.0.1:9 --data-dir " + (dir.path() / "data").string() + " --script " +
-                   file.string() + " " + options);
+    return testsupport::PlayScript(dir.path(), script, "--server 127.0.0.1:9 " + options);
   }
   nlohmann::json Prefs() const {
     std::ifstream in(dir.path() / "data" / "prefs.json");
@@ -35,7 +32,6 @@ class StartupFlowTest : public ::testing::Test {
   }
 
   testsupport::TempDir dir;
-  int scripts = 0;
 };
 
 TEST_F(StartupFlowTest, AFirstLaunchChoosesACharacterAndALaterOneGoesStraightToTheMainWindow) {

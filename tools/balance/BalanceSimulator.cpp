@@ -33,6 +33,9 @@ const char* FunctionName(TrainerFunctionType type) {
   return "?";
 }
 
+// About this many samples of the coin curves in a run, however long.
+constexpr int64_t kSamplesPerRun = 1500;
+
 // Decisions are taken on plain doubles: a first day stays far below their range.
 double Plain(const BigNumber& number) { return number.CurrentDoubleNumber(); }
 
@@ -55,6 +58,7 @@ PacingLog BalanceSimulator::Run() {
   for (size_t index = 0; playSeconds_ < settings_.playSeconds; ++index) {
     session_ = settings_.pattern.At(index);
     if (index > 0) Return();
+    Sample();
     int64_t end = std::min(playSeconds_ + session_.playSeconds, settings_.playSeconds);
     EndWait();
     while (playSeconds_ < end) {
@@ -63,6 +67,7 @@ PacingLog BalanceSimulator::Run() {
     }
     // Still waiting when the session ends: that wait was at least this long.
     EndWait();
+    Sample();
     if (playSeconds_ < settings_.playSeconds) Leave(session_.awaySeconds);
   }
   log_.playSeconds = playSeconds_;
@@ -192,6 +197,7 @@ void BalanceSimulator::PassOneSecond() {
   // The device clock follows this clock; no frame runs, so no other game system ticks.
   clock_.Advance(1.0);
   ++playSeconds_;
+  if (playSeconds_ % std::max<int64_t>(1, settings_.playSeconds / kSamplesPerRun) == 0) Sample();
 }
 
 // --- time away
@@ -231,6 +237,10 @@ void BalanceSimulator::Note(PacingEventKind kind, std::string label, int32_t id)
   const TrainerSaveModel& record = trainer_.TrainerSaveModel();
   log_.events.push_back({kind, std::move(label), id, playSeconds_, WallSeconds(), record.TrainerLevel,
                          record.TrainerMuscle, GameDataManager::Instance().CoinCount(), record.CoinAddSpeed});
+}
+
+void BalanceSimulator::Sample() {
+  log_.samples.push_back({playSeconds_, GameDataManager::Instance().CoinCount(), trainer_.TrainerSaveModel().CoinAddSpeed});
 }
 
 int64_t BalanceSimulator::WallSeconds() const { return TimeUtils::GetCurrentUTSeconds() - startUtc_; }

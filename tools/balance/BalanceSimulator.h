@@ -59,6 +59,7 @@ class BalanceSimulator {
   void Return();
 
   void Note(PacingEventKind kind, std::string label, int32_t id);
+  void Sample();
   int64_t WallSeconds() const;
 
   engine::Engine& engine_;

@@ -46,8 +46,16 @@ struct LevelReached {
   double muscle = 0;
 };
 
+// Coins on hand and passive income now and then through play, for the pacing plot's curves.
+struct PacingSample {
+  int64_t playSeconds = 0;
+  BigNumber coins;
+  BigNumber income;
+};
+
 struct PacingLog {
   std::vector<PacingEvent> events;
+  std::vector<PacingSample> samples;
   std::vector<LevelReached> levels;
   std::vector<IdleStretch> idle;
   std::optional<int64_t> firstLevelUpPlaySeconds;

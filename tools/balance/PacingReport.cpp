@@ -47,6 +47,7 @@ bool PacingReport::AllBandsHold() const {
 
 PacingBand PacingReport::FirstLevelUp() const {
   PacingBand band{"first level-up", "<= " + FormatDuration(kFirstLevelUpLimit), "none", false};
+  band.drawn = {PacingLimitKind::PlayDeadline, static_cast<double>(kFirstLevelUpLimit)};
   if (log_.firstLevelUpPlaySeconds) {
     band.found = FormatDuration(*log_.firstLevelUpPlaySeconds);
     band.holds = *log_.firstLevelUpPlaySeconds <= kFirstLevelUpLimit;
@@ -56,6 +57,7 @@ PacingBand PacingReport::FirstLevelUp() const {
 
 PacingBand PacingReport::LongestWait(std::string name, bool (*within)(const IdleStretch&), int64_t limitSeconds) const {
   PacingBand band{std::move(name), "<= " + FormatDuration(limitSeconds), "no wait", true};
+  band.drawn = {PacingLimitKind::WaitCeiling, static_cast<double>(limitSeconds), within};
   const IdleStretch* longest = nullptr;
   for (const IdleStretch& stretch : log_.idle)
     if (within(stretch) && (longest == nullptr || stretch.seconds > longest->seconds)) longest = &stretch;
@@ -70,6 +72,7 @@ PacingBand PacingReport::MilestoneGaps() const {
   std::vector<const PacingEvent*> milestones = log_.Of(PacingEventKind::Milestone);
   PacingBand band{"muscle milestone gap / the gap before", "<= " + Ratio(kMilestoneGapGrowthLimit),
                   std::to_string(milestones.size()) + " milestones", true};
+  band.drawn = {PacingLimitKind::GapGrowth, kMilestoneGapGrowthLimit};
   double worst = 0;
   for (size_t i = 2; i < milestones.size(); ++i) {
     int64_t before = milestones[i - 1]->playSeconds - milestones[i - 2]->playSeconds;
@@ -89,6 +92,7 @@ PacingBand PacingReport::FunctionsUnlocked() const {
   std::vector<const PacingEvent*> unlocks = log_.Of(PacingEventKind::Unlock);
   PacingBand band{"all four trainer functions unlocked", "<= " + FormatDuration(kUnlockLimit),
                   std::to_string(unlocks.size()) + " of 4", false};
+  band.drawn = {PacingLimitKind::PlayDeadline, static_cast<double>(kUnlockLimit)};
   if (unlocks.size() == kFunctionCount) {
     band.found = FormatDuration(unlocks.back()->playSeconds) + " of play";
     band.holds = unlocks.back()->playSeconds <= kUnlockLimit;

@@ -16,11 +16,26 @@
 
 #include "PacingLog.h"
 
+// What a band limits, in numbers, for the pacing plot to draw it as a limit.
+enum class PacingLimitKind {
+  None,          // named in the verdict only
+  WaitCeiling,   // the waits `waits` selects last at most `value` seconds
+  PlayDeadline,  // reached within `value` seconds of play
+  GapGrowth,     // each muscle milestone gap at most `value` times the gap before
+};
+
+struct PacingLimit {
+  PacingLimitKind kind = PacingLimitKind::None;
+  double value = 0;
+  bool (*waits)(const IdleStretch&) = nullptr;
+};
+
 struct PacingBand {
   std::string name;
   std::string limit;
   std::string found;
   bool holds = false;
+  PacingLimit drawn = {};
 };
 
 class PacingReport {

@@ -2,25 +2,31 @@
 // first day (or any play time and session pattern), prints when the trainer reaches each level
 // mark, stage and muscle milestone with the coins and income at each, and checks the pacing
 // bands; with --check a band that breaks is exit status 1, so CTest catches a table change that
-// spoils the pacing. --set tries a base_config value without editing the table.
+// spoils the pacing. --set tries a base_config value without editing the table. --plot draws the
+// run as a picture (PacingPlot.h), --compare over the run of the shipped tables.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "BalanceSimulator.h"
+#include "PacingPlot.h"
 #include "PacingReport.h"
 #include "config/AutoCsvReaderManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "ui/Singleton.h"
 
 namespace {
 
@@ -103,6 +109,8 @@ struct Options {
   std::string tracePath;
   bool check = false;
   bool bandsOnly = false;
+  std::string plotPath;
+  bool compare = false;
 };
 
 // The play time and session pattern of the options; SessionPattern::ParseError for bad text.
@@ -116,8 +124,12 @@ void ResolveSessions(Options& options) {
   options.settings.playSeconds = playSeconds;
 }
 
-// Plays the run on a fresh engine and prints it; the exit status.
-int Play(const Options& options) {
+// Plays a run with these base_config changes on a fresh engine and hands its log to `use` while
+// the engine (and the tables) is up; the exit status `use` gives, or 2 for a change that fails.
+int Simulate(const Options& options, const std::vector<std::string>& overrides,
+             const std::function<int(const PacingLog&)>& use) {
+  // The game's managers outlive an engine: a second run must not inherit the first one's trainer.
+  SingletonRegistry::DestroyAll();
   engine::Log::SetMinimumLevel(engine::LogLevel::Error);
   ScratchFolder data;
   auto clock = std::make_shared<engine::ManualClock>();
@@ -129,7 +141,7 @@ int Play(const Options& options) {
   engineSettings.loadPrefs = false;
   engine::Engine engine(std::move(engineSettings));
 
-  for (const std::string& assignment : options.overrides) {
+  for (const std::string& assignment : overrides) {
     std::string error;
     if (!SetBaseConfig(assignment, error)) {
       std::cerr << "balance: " << error << "\n";
@@ -137,7 +149,33 @@ int Play(const Options& options) {
     }
   }
 
-  PacingLog log = BalanceSimulator(engine, *clock, options.settings).Run();
+  return use(BalanceSimulator(engine, *clock, options.settings).Run());
+}
+
+std::string RunName(const std::vector<std::string>& overrides) {
+  std::string name = "shipped tables";
+  for (size_t i = 0; i < overrides.size(); ++i) name += (i == 0 ? " with " : ", ") + overrides[i];
+  return name;
+}
+
+// The plot of the run, over the shipped tables' run with --compare; false after a message.
+bool WritePlot(const Options& options, const std::optional<PacingLog>& shipped, const PacingLog& log,
+               const PacingReport& report) {
+  std::optional<PacingReport> shippedReport;
+  std::vector<PlotRun> runs;
+  if (shipped) runs.push_back({RunName({}), &*shipped, &shippedReport.emplace(*shipped)});
+  runs.push_back({RunName(options.overrides), &log, &report});
+  std::ostringstream about;
+  about << FormatDuration(options.settings.playSeconds) << " of play, " << options.settings.tapsPerSecond
+        << " taps/s; sessions: " << options.settings.pattern.ToString();
+  std::string error;
+  if (PacingPlot(std::move(runs), about.str()).Write(options.plotPath, error)) return true;
+  std::cerr << "balance: " << error << "\n";
+  return false;
+}
+
+// Prints the run (and writes its trace and plot); the exit status.
+int Report(const Options& options, const std::optional<PacingLog>& shipped, const PacingLog& log) {
   if (!options.tracePath.empty() && !WriteTrace(log, options.tracePath)) {
     std::cerr << "balance: cannot write " << options.tracePath << "\n";
     return 2;
@@ -150,7 +188,19 @@ int Play(const Options& options) {
     std::cout << "\n";
   }
   report.PrintBands(std::cout);
+  if (!options.plotPath.empty() && !WritePlot(options, shipped, log, report)) return 2;
   return options.check && !report.AllBandsHold() ? 1 : 0;
+}
+
+// Plays the run (and with --compare the shipped tables' run first) and prints it; the exit status.
+int Play(const Options& options) {
+  std::optional<PacingLog> shipped;
+  if (options.compare && Simulate(options, {}, [&](const PacingLog& log) {
+        shipped = log;
+        return 0;
+      }) != 0)
+    return 2;
+  return Simulate(options, options.overrides, [&](const PacingLog& log) { return Report(options, shipped, log); });
 }
 
 }  // namespace
@@ -178,6 +228,11 @@ int main(int argc, char** argv) {
       ->option_text("FILE");
   app.add_flag("--check", options.check, "Exit with status 1 when a pacing band does not hold");
   app.add_flag("--bands-only", options.bandsOnly, "Print the bands without the table");
+  CLI::Option* plot = app.add_option("--plot", options.plotPath,
+                                     "Draw the run to FILE (SVG) and beside it as PNG (FILE with .png)")
+                          ->option_text("FILE.svg");
+  app.add_flag("--compare", options.compare, "Draw the run over the run of the shipped tables (with --plot and --set)")
+      ->needs(plot);
   CLI11_PARSE(app, argc, argv);
 
   try {

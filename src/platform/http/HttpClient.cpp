@@ -18,6 +18,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 #include "platform/http/HttpPump.h"
 
 namespace http {
@@ -43,11 +44,9 @@ long Milliseconds(std::chrono::milliseconds duration) {
   return static_cast<long>(std::max<int64_t>(0, duration.count()));
 }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
-    text.remove_suffix(1);
-  return text;
+// Around a header's name and value HTTP allows space and tab only; the line's own CR LF ends it.
+std::string_view TrimHeaderPart(std::string_view text) {
+  return engine::Text::TrimEnd(engine::Text::TrimStart(text, engine::Text::kSpaceAndTab), " \t\r\n");
 }
 
 std::string BodyLimitMessage(std::size_t limit) {
@@ -103,8 +102,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   if (line.starts_with("HTTP/")) {
     t.response.headers.clear();  // a new response: after a redirect or an interim 1xx
   } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
-    auto& [name, value] = t.response.headers.emplace_back(std::string(Trim(line.substr(0, colon))),
-                                                          std::string(Trim(line.substr(colon + 1))));
+    auto& [name, value] = t.response.headers.emplace_back(std::string(TrimHeaderPart(line.substr(0, colon))),
+                                                          std::string(TrimHeaderPart(line.substr(colon + 1))));
     if (curl_strequal(name.c_str(), "Content-Length")) ReserveBody(t, value);
   }
   return bytes;

@@ -16,34 +16,12 @@
 #include "core/BigNumber.h"
 #include "platform/engine/Resources.h"
 #include "support/EngineFixture.h"
+#include "support/EveryTypeModel.h"
 #include "ui/ConvertUtil.h"
 
 namespace {
 
-// A model with a field of every kind a table can fill.
-struct EveryTypeModel {
-  static constexpr std::string_view TypeName = "Tests.EveryTypeModel";
-  int32_t id = 0;
-  int64_t count = 0;
-  double rate = 0;
-  float scale = 0;
-  bool flag = false;
-  std::vector<int32_t> steps;
-  BigNumber big;
-  std::string name = "unset";
-
-  template <class Visit>
-  static void VisitFields(Visit&& visit) {
-    visit("id", &EveryTypeModel::id);
-    visit("count", &EveryTypeModel::count);
-    visit("rate", &EveryTypeModel::rate);
-    visit("scale", &EveryTypeModel::scale);
-    visit("flag", &EveryTypeModel::flag);
-    visit("steps", &EveryTypeModel::steps);
-    visit("big", &EveryTypeModel::big);
-    visit("name", &EveryTypeModel::name);
-  }
-};
+using testsupport::EveryTypeModel;
 
 using Reader = BaseAutoCSVReader<EveryTypeModel>;
 

@@ -12,10 +12,8 @@
 
 #include "core/BigNumber.h"
 #include "core/BigNumberManager.h"
+#include "support/BigAmounts.h"
 #include "support/GameFixture.h"
-
-// Failures print "1.5#2". Internal linkage: other test files may print big numbers their way.
-static void PrintTo(const BigNumber& big, std::ostream* out) { *out << big.number << "#" << big.units; }
 
 namespace {
 
@@ -23,17 +21,13 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
 
-BigNumber Big(double number, int32_t units) {
-  BigNumber big;
-  big.number = number;
-  big.units = units;
-  return big;
-}
+// The operands as written, not normalised: the normal form is what these tests check.
+using testsupport::RawBig;
 
 // Bit for bit, so a table entry that is one ulp off (or -0 for 0) shows.
 bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
-MATCHER_P2(IsBig, number, units, testing::PrintToString(Big(number, units))) {
+MATCHER_P2(IsBig, number, units, testing::PrintToString(RawBig(number, units))) {
   return testing::Value(arg.number, testing::DoubleEq(number)) && arg.units == units;
 }
 
@@ -67,7 +61,7 @@ TEST(BigNumberTest, SetNumberBalancesUpwardButTheCopyKeepsTheFormItGets) {
     }
   }
   BigNumber copy;
-  EXPECT_THAT(copy.SetNumber(Big(1500, 0)), IsBig(1500, 0));
+  EXPECT_THAT(copy.SetNumber(RawBig(1500, 0)), IsBig(1500, 0));
 }
 
 TEST(BigNumberTest, AddScalesTheTermWithFewerUnitsByAPowerOfAThousandth) {
@@ -76,15 +70,15 @@ TEST(BigNumberTest, AddScalesTheTermWithFewerUnitsByAPowerOfAThousandth) {
     double number;
     int32_t units;
   } cases[] = {
-      {Big(999, 0), Big(1, 0), 1, 1},
-      {Big(1, 3), Big(5, 1), 1 + 5 * std::pow(0.001, 2), 3},
-      {Big(5, 1), Big(1, 3), 1 + 5 * std::pow(0.001, 2), 3},
-      {Big(500, 1), Big(500, 1), 1, 2},
+      {RawBig(999, 0), RawBig(1, 0), 1, 1},
+      {RawBig(1, 3), RawBig(5, 1), 1 + 5 * std::pow(0.001, 2), 3},
+      {RawBig(5, 1), RawBig(1, 3), 1 + 5 * std::pow(0.001, 2), 3},
+      {RawBig(500, 1), RawBig(500, 1), 1, 2},
       // Far enough apart, the power is 0 and the smaller term vanishes.
-      {Big(1, 120), Big(999, 0), 1, 120},
-      {Big(999, 0), Big(1, 120), 1, 120},
+      {RawBig(1, 120), RawBig(999, 0), 1, 120},
+      {RawBig(999, 0), RawBig(1, 120), 1, 120},
       // Divide leaves negative units; addition works the same there.
-      {Big(250, -1), Big(1, 0), 1.25, 0},
+      {RawBig(250, -1), RawBig(1, 0), 1.25, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a.number << "#" << c.a.units << " + " << c.b.number << "#" << c.b.units);
@@ -96,9 +90,9 @@ TEST(BigNumberTest, AddScalesTheTermWithFewerUnitsByAPowerOfAThousandth) {
 }
 
 TEST(BigNumberTest, AddOfADoubleIsScaledToTheUnitsFirst) {
-  EXPECT_THAT(Big(1, 1).Add(500.0), IsBig(1.5, 1));
-  EXPECT_THAT(Big(0, 0).Add(1500.0), IsBig(1.5, 1));
-  EXPECT_THAT(Big(0.25, -1).Add(1.0), IsBig(1.00025, 0));
+  EXPECT_THAT(RawBig(1, 1).Add(500.0), IsBig(1.5, 1));
+  EXPECT_THAT(RawBig(0, 0).Add(1500.0), IsBig(1.5, 1));
+  EXPECT_THAT(RawBig(0.25, -1).Add(1.0), IsBig(1.00025, 0));
 }
 
 TEST(BigNumberTest, MinusTakesEffectOnlyWithinTheUnitsDifferenceAndNeverGoesBelowZero) {
@@ -108,14 +102,14 @@ TEST(BigNumberTest, MinusTakesEffectOnlyWithinTheUnitsDifferenceAndNeverGoesBelo
     double number;
     int32_t units;
   } cases[] = {
-      {Big(1, 0), Big(2, 0), 0, 0},
-      {Big(5, 3), Big(6, 3), 0, 0},
-      {Big(500, 0), Big(1, 1), 500, 0},  // more units than this number: nothing
-      {Big(1, 1), Big(0.5, 1), 500, 0},  // below 1: normalised down
-      {Big(3, 2), Big(1, 2), 2, 2},
+      {RawBig(1, 0), RawBig(2, 0), 0, 0},
+      {RawBig(5, 3), RawBig(6, 3), 0, 0},
+      {RawBig(500, 0), RawBig(1, 1), 500, 0},  // more units than this number: nothing
+      {RawBig(1, 1), RawBig(0.5, 1), 500, 0},  // below 1: normalised down
+      {RawBig(3, 2), RawBig(1, 2), 2, 2},
       // At the limit it subtracts (and 0.999001 normalises down); one unit beyond, nothing.
-      {Big(1, 5), Big(999, 3), (1 - 999 * std::pow(0.001, 2)) * 1000, 4},
-      {Big(1, 5), Big(999, 2), 1, 5},
+      {RawBig(1, 5), RawBig(999, 3), (1 - 999 * std::pow(0.001, 2)) * 1000, 4},
+      {RawBig(1, 5), RawBig(999, 2), 1, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a.number << "#" << c.a.units << " - " << c.b.number << "#" << c.b.units);
@@ -132,13 +126,13 @@ TEST(BigNumberTest, TimesAndMultiplyNormaliseDifferentlyForSmallFactors) {
     double number;
     int32_t units;
   } cases[] = {
-      {"Multiply(0.5) keeps the units", Big(1, 1).Multiply(0.5), 0.5, 1},
-      {"Times(0.5) normalises down", Big(1, 1).Times(0.5), 500, 0},
-      {"Multiply(2000) balances up", Big(1, 0).Multiply(2000), 2, 1},
-      {"Times(2000) balances up", Big(1, 0).Times(2000.0), 2, 1},
-      {"Multiply(-1) normalises down", Big(1, 1).Multiply(-1), -1000, 0},
-      {"Multiply(0) ends at 0 units", Big(7, 4).Multiply(0), 0, 0},
-      {"Times(BigNumber) adds the units", Big(600, 1).Times(Big(2, 1)), 1.2, 3},
+      {"Multiply(0.5) keeps the units", RawBig(1, 1).Multiply(0.5), 0.5, 1},
+      {"Times(0.5) normalises down", RawBig(1, 1).Times(0.5), 500, 0},
+      {"Multiply(2000) balances up", RawBig(1, 0).Multiply(2000), 2, 1},
+      {"Times(2000) balances up", RawBig(1, 0).Times(2000.0), 2, 1},
+      {"Multiply(-1) normalises down", RawBig(1, 1).Multiply(-1), -1000, 0},
+      {"Multiply(0) ends at 0 units", RawBig(7, 4).Multiply(0), 0, 0},
+      {"Times(BigNumber) adds the units", RawBig(600, 1).Times(RawBig(2, 1)), 1.2, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,14 +141,14 @@ TEST(BigNumberTest, TimesAndMultiplyNormaliseDifferentlyForSmallFactors) {
 }
 
 TEST(BigNumberTest, DivideReturnsTheRatioAndLeavesTheQuotientInThisNumber) {
-  BigNumber strength = Big(250, 0);
-  EXPECT_DOUBLE_EQ(strength.Divide(Big(1, 1)), 0.25);
+  BigNumber strength = RawBig(250, 0);
+  EXPECT_DOUBLE_EQ(strength.Divide(RawBig(1, 1)), 0.25);
   EXPECT_THAT(strength, IsBig(250, -1));
 
-  BigNumber full = Big(3, 2);
-  EXPECT_DOUBLE_EQ(full.Divide(Big(1.5, 2)), 2);
-  BigNumber larger = Big(1, 3);
-  EXPECT_DOUBLE_EQ(larger.Divide(Big(500, 1)), 2000);
+  BigNumber full = RawBig(3, 2);
+  EXPECT_DOUBLE_EQ(full.Divide(RawBig(1.5, 2)), 2);
+  BigNumber larger = RawBig(1, 3);
+  EXPECT_DOUBLE_EQ(larger.Divide(RawBig(500, 1)), 2000);
   EXPECT_THAT(larger, IsBig(2, 1));  // 0.002 with 2 units, normalised down
 }
 
@@ -163,10 +157,10 @@ TEST(BigNumberTest, ComparisonsNormaliseBothSidesAndLookAtUnitsFirst) {
     BigNumber a, b;
     bool biggerOrEqual, bigger;
   } cases[] = {
-      {Big(5, 1), Big(5, 1), true, false},      {Big(0.5, 1), Big(400, 0), true, true},
-      {Big(400, 0), Big(0.5, 1), false, false}, {Big(1, 2), Big(999, 1), true, true},
-      {Big(999, 1), Big(1, 2), false, false},   {Big(kNaN, 0), Big(1, 0), false, false},
-      {Big(1, 0), Big(kNaN, 0), false, false},
+      {RawBig(5, 1), RawBig(5, 1), true, false},      {RawBig(0.5, 1), RawBig(400, 0), true, true},
+      {RawBig(400, 0), RawBig(0.5, 1), false, false}, {RawBig(1, 2), RawBig(999, 1), true, true},
+      {RawBig(999, 1), RawBig(1, 2), false, false},   {RawBig(kNaN, 0), RawBig(1, 0), false, false},
+      {RawBig(1, 0), RawBig(kNaN, 0), false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a.number << "#" << c.a.units << " vs " << c.b.number << "#" << c.b.units);
@@ -175,36 +169,36 @@ TEST(BigNumberTest, ComparisonsNormaliseBothSidesAndLookAtUnitsFirst) {
     a = c.a, b = c.b;
     EXPECT_EQ(a.IsBiggerAndNotEquals(b), c.bigger);
   }
-  BigNumber half = Big(0.5, 1), other = Big(1, 0);
+  BigNumber half = RawBig(0.5, 1), other = RawBig(1, 0);
   half.IsBiggerThan(other);
   EXPECT_THAT(half, IsBig(500, 0));  // the representation changed, the value did not
 }
 
 TEST(BigNumberTest, NormalFormsAndThePlainDouble) {
-  EXPECT_DOUBLE_EQ(Big(0.002, 2).FixNumber(), 2);
+  EXPECT_DOUBLE_EQ(RawBig(0.002, 2).FixNumber(), 2);
   // Zero, and anything negative, end at units 0 without stepping through every unit.
-  BigNumber zero = Big(0, 2'000'000'000);
+  BigNumber zero = RawBig(0, 2'000'000'000);
   EXPECT_EQ(zero.FixNumber(), 0);
   EXPECT_EQ(zero.units, 0);
-  BigNumber negative = Big(-1, 2'000'000'000);
+  BigNumber negative = RawBig(-1, 2'000'000'000);
   EXPECT_EQ(negative.FixNumber(), -kInfinity);
   EXPECT_EQ(negative.units, 0);
 
-  BigNumber real = Big(1.5, 2);
+  BigNumber real = RawBig(1.5, 2);
   EXPECT_DOUBLE_EQ(real.FixRealNumber(), 1.5e6);
   EXPECT_EQ(real.units, 0);
-  BigNumber huge = Big(1, 2'000'000'000);
+  BigNumber huge = RawBig(1, 2'000'000'000);
   EXPECT_EQ(huge.FixRealNumber(), kInfinity);
 
   struct Case {
     BigNumber big;
     double plain;
   } cases[] = {
-      {Big(1.5, 2), 1.5e6},
-      {Big(1, -2), 1e-6},
-      {Big(1, 102), 1e306},
-      {Big(1, 200), kInfinity},
-      {Big(5, 308), std::numeric_limits<double>::max()},
+      {RawBig(1.5, 2), 1.5e6},
+      {RawBig(1, -2), 1e-6},
+      {RawBig(1, 102), 1e306},
+      {RawBig(1, 200), kInfinity},
+      {RawBig(5, 308), std::numeric_limits<double>::max()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.big.units);
@@ -214,7 +208,7 @@ TEST(BigNumberTest, NormalFormsAndThePlainDouble) {
 
 TEST(BigNumberTest, InfiniteMantissasAndWrappingUnitsDoNotHang) {
   EXPECT_THAT(BigNumber().SetNumber(kInfinity), IsBig(kInfinity, 0));
-  EXPECT_THAT(Big(kInfinity, 3).Multiply(2), IsBig(kInfinity, 3));
+  EXPECT_THAT(RawBig(kInfinity, 3).Multiply(2), IsBig(kInfinity, 3));
   // The units count is 32 bits; past its end it wraps like the game's counter.
   EXPECT_THAT(BigNumber().SetNumber(1500, kInt32Max), IsBig(1.5, std::numeric_limits<int32_t>::min()));
 }
@@ -236,31 +230,31 @@ TEST_F(BigNumberTextTest, ToStringShowsTwoDecimalsAndTheSuffixOrAWholeNumberWith
     BigNumber big;
     const char* text;
   } cases[] = {
-      {Big(1.5, 1), "1.50K"},
-      {Big(12.346, 2), "12.35M"},
-      {Big(999.996, 2), "1000.00M"},  // no carry into the next unit
-      {Big(1, 4), "1.00T"},
-      {Big(1, 5), "1.00aa"},
-      {Big(1, 680), "1.00zz"},
-      {Big(1, 681), "1.00gg"},
-      {Big(7, 0), "7"},
-      {Big(7.5, 0), "7.50"},
-      {Big(0.25, 0), "0.25"},
-      {Big(0, 0), "0"},
-      {Big(1234567, 0), "1,234,567"},
-      {Big(-1234, 0), "-1,234"},
-      {Big(0.5, 1), "500"},                     // normalised down first
-      {Big(0.9999999999999999, 0), "1"},        // whole at 15 significant digits
-      {Big(2147483648.0, 0), "2147483648.00"},  // not a 32-bit integer
-      {Big(kInfinity, 1), "InfinityK"},
-      {Big(kNaN, 0), "NaN"},
+      {RawBig(1.5, 1), "1.50K"},
+      {RawBig(12.346, 2), "12.35M"},
+      {RawBig(999.996, 2), "1000.00M"},  // no carry into the next unit
+      {RawBig(1, 4), "1.00T"},
+      {RawBig(1, 5), "1.00aa"},
+      {RawBig(1, 680), "1.00zz"},
+      {RawBig(1, 681), "1.00gg"},
+      {RawBig(7, 0), "7"},
+      {RawBig(7.5, 0), "7.50"},
+      {RawBig(0.25, 0), "0.25"},
+      {RawBig(0, 0), "0"},
+      {RawBig(1234567, 0), "1,234,567"},
+      {RawBig(-1234, 0), "-1,234"},
+      {RawBig(0.5, 1), "500"},                     // normalised down first
+      {RawBig(0.9999999999999999, 0), "1"},        // whole at 15 significant digits
+      {RawBig(2147483648.0, 0), "2147483648.00"},  // not a 32-bit integer
+      {RawBig(kInfinity, 1), "InfinityK"},
+      {RawBig(kNaN, 0), "NaN"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     BigNumber big = c.big;
     EXPECT_EQ(big.ToString(), c.text);
   }
-  EXPECT_EQ(Big(1, 1).Multiply(0.5).ToString(), "500");
+  EXPECT_EQ(RawBig(1, 1).Multiply(0.5).ToString(), "500");
 }
 
 TEST_F(BigNumberTextTest, TheUnitTableGivesTheSuffixesAndTheSubtractionLimit) {
@@ -269,12 +263,12 @@ TEST_F(BigNumberTextTest, TheUnitTableGivesTheSuffixesAndTheSubtractionLimit) {
   EXPECT_EQ(units.GetUnitsMean(2), "M");
   EXPECT_EQ(units.GetUnitsMean(-1), "gg");
   EXPECT_EQ(units.GetUnitsMean(100000), "gg");
-  EXPECT_EQ(Big(3, 3).GetUnits(), "B");
+  EXPECT_EQ(RawBig(3, 3).GetUnits(), "B");
   EXPECT_EQ(units.GetMaxUnits(), 679);  // the row keyed (row count - 1)
 
   MaxUnitsDValue unread(BigNumber::kMaxUnitsDValueUnread);
-  BigNumber rest = Big(5, 679);
-  rest.Minus(Big(1, 0));
+  BigNumber rest = RawBig(5, 679);
+  rest.Minus(RawBig(1, 0));
   EXPECT_EQ(BigNumber::Max_UNITS_D_VALUE, 679) << "read from the unit table on the first subtraction";
 }
 

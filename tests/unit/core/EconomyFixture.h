@@ -4,23 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
 #include "core/BigNumber.h"
 #include "state/CommonDataHandler.h"
+#include "support/BigAmounts.h"
 #include "support/GameFixture.h"
 #include "ui/MessageManager.h"
 
-inline void PrintTo(const BigNumber& big, std::ostream* out) { *out << big.number << "#" << big.units; }
-
 namespace economytest {
 
-// number × 1000^units, in the normal form.
-inline BigNumber Big(double number, int32_t units = 0) { return BigNumber().SetNumber(number, units); }
-
-// Same value in the normal form (the comparison normalises copies, not the arguments).
-inline bool SameAmount(BigNumber a, BigNumber b) { return a.IsBiggerThan(b) && b.IsBiggerThan(a); }
+using testsupport::Big;
+using testsupport::SameAmount;
 
 class EconomyTest : public testsupport::GameTest {
  protected:

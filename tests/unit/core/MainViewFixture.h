@@ -14,6 +14,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Sprite.h"
 #include "state/CommonDataHandler.h"
+#include "support/BigAmounts.h"
 #include "support/WindowFixture.h"
 #include "ui/BaseWindowContextData.h"
 #include "ui/EffectPoolManager.h"
@@ -22,7 +23,7 @@
 
 namespace mainviewtest {
 
-inline BigNumber Big(double number) { return BigNumber().SetNumber(number); }
+using testsupport::Big;
 
 class MainViewTest : public testsupport::WindowTest {
  protected:

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <ostream>
 #include <vector>
 
 #include "core/BigNumber.h"
@@ -16,16 +15,14 @@
 #include "core/TrainerSaveModel.h"
 #include "state/CommonDataHandler.h"
 #include "state/TimeUtils.h"
+#include "support/BigAmounts.h"
 #include "support/WindowFixture.h"
 #include "ui/MessageManager.h"
 
-inline void PrintTo(const BigNumber& big, std::ostream* out) { *out << big.number << "#" << big.units; }
-
 namespace rewardtest {
 
-inline BigNumber Big(double number, int32_t units = 0) { return BigNumber().SetNumber(number, units); }
-// Same value in the normal form (compares copies).
-inline bool SameAmount(BigNumber a, BigNumber b) { return a.IsBiggerThan(b) && b.IsBiggerThan(a); }
+using testsupport::Big;
+using testsupport::SameAmount;
 
 class RewardWindowTest : public testsupport::WindowTest {
  protected:

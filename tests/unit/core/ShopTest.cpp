@@ -15,14 +15,14 @@
 #include "core/TrainerManager.h"
 #include "platform/engine/Log.h"
 #include "state/CommonDataHandler.h"
+#include "support/BigAmounts.h"
 #include "support/GameFixture.h"
 #include "ui/MessageManager.h"
 #include "ui/WindowID.h"
 
 namespace {
 
-// Same value in the normal form (compares copies).
-bool SameAmount(BigNumber a, BigNumber b) { return a.IsBiggerThan(b) && b.IsBiggerThan(a); }
+using testsupport::SameAmount;
 
 class ShopTest : public testsupport::GameTest {
  protected:

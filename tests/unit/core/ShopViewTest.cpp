@@ -25,6 +25,7 @@
 #include "platform/gui/Pointer.h"
 #include "platform/gui/Sprite.h"
 #include "state/CommonDataHandler.h"
+#include "support/BigAmounts.h"
 #include "support/WindowFixture.h"
 #include "ui/BaseWindowContextData.h"
 #include "ui/CurrencyAnimView.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-bool SameAmount(BigNumber a, BigNumber b) { return a.IsBiggerThan(b) && b.IsBiggerThan(a); }
+using testsupport::SameAmount;
 
 class ShopViewTest : public testsupport::WindowTest {
  protected:

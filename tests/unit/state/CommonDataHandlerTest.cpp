@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/KibanaMonetezationAdsModel.h"
 #include "core/BigNumber.h"
 #include "net/CipherError.h"
 #include "platform/engine/Application.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "state/CommonDataHandler.h"
 #include "state/MD5Utils.h"
+#include "support/BigAmounts.h"
 #include "support/GameFixture.h"
 #include "ui/ConvertUtil.h"
 
@@ -28,12 +30,7 @@ using Strings = std::vector<std::string>;
 using AdsRecords = std::vector<KibanaMonetezationAdsModel>;
 using D = CommonDataHandler;
 
-BigNumber Big(double number, int32_t units) {
-  BigNumber value;
-  value.number = number;
-  value.units = units;
-  return value;
-}
+using testsupport::RawBig;
 
 bool Same(const BigNumber& a, const BigNumber& b) { return a.number == b.number && a.units == b.units; }
 template <class T>
@@ -87,8 +84,8 @@ std::vector<KeyCase> KeyTable() {
       Case(Datakey::HaveDistribute, "HaveDistribute", &D::HaveDistribute, &D::SetHaveDistribute, false, true),
       Case(Datakey::IsNewUser, "IsNewUser", &D::IsNewUser, &D::SetIsNewUser, false, true),
       Case(Datakey::IsMaleCharacter, "IsMaleCharacter", &D::IsMaleCharacter, &D::SetIsMaleCharacter, true, false),
-      Case(Datakey::Coin, "Coin", &D::Coin, &D::SetCoin, BigNumber(), Big(12.5, 3)),
-      Case(Datakey::Strength, "Strength", &D::Strength, &D::SetStrength, BigNumber(), Big(999.25, 1)),
+      Case(Datakey::Coin, "Coin", &D::Coin, &D::SetCoin, BigNumber(), RawBig(12.5, 3)),
+      Case(Datakey::Strength, "Strength", &D::Strength, &D::SetStrength, BigNumber(), RawBig(999.25, 1)),
       Case(Datakey::Diamond, "Diamond", &D::Diamond, &D::SetDiamond, int64_t{0}, int64_t{250}, kForced),
       Case(Datakey::TrainerData, "TrainerData", &D::TrainerData, &D::SetTrainerData, std::string(),
            std::string(R"({"TrainerLevel":3})")),
@@ -210,7 +207,7 @@ TEST_F(CommonDataHandlerTest, AnEmptiedStringReadsAsItsDefault) {
 }
 
 TEST_F(CommonDataHandlerTest, ABigNumberIsStoredAsTheObjectOfItsMembers) {
-  data().SetCoin(Big(1.5, 2));
+  data().SetCoin(RawBig(1.5, 2));
   nlohmann::json stored = nlohmann::json::parse(data().StoredText(Datakey::Coin).value());
   EXPECT_EQ(stored, (nlohmann::json{{"number", 1.5}, {"units", 2}, {"CurrentDoubleNumber", 1500000.0}}));
   EXPECT_TRUE(stored["units"].is_number_integer()) << "a whole count, not 2.0";

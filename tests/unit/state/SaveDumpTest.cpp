@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/KibanaMonetezationAdsModel.h"
 #include "core/BigNumber.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"

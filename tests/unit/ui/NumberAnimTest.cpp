@@ -8,17 +8,14 @@
 #include "core/BigNumber.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Label.h"
+#include "support/BigAmounts.h"
 #include "support/GameFixture.h"
 #include "ui/IntNumberAnim.h"
 #include "ui/NumberAnim.h"
 
 namespace {
 
-BigNumber Big(double value, int units = 0) {
-  BigNumber number;
-  number.SetNumber(value, units);
-  return number;
-}
+using testsupport::Big;
 
 class NumberAnimTest : public testsupport::GameTest {
  protected:
