@@ -85,6 +85,10 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
                                              : "expected normal, instant, none or failing, got '" + text + "'";
       });
 
+  app.add_option("--seed", options.seed,
+                 "Seed of the game's random choices, 0 to 4294967295 (default: the clock; with --script a fixed one)")
+      ->option_text("N");
+
   try {
     app.parse(argc, argv);
     if (!window.empty() && !ParseWindowSize(window, options.windowWidth, options.windowHeight))

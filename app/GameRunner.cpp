@@ -11,6 +11,7 @@
 #include "config/CommonConfigLoader.h"
 #include "config/LanguageHelper.h"
 #include "config/NetworkConfigLoader.h"
+#include "core/RandomUtils.h"
 #include "core/GameScenes.h"
 #include "platform/engine/AudioDevice.h"
 #include "platform/engine/Engine.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr engine::Color kBackground{0.11f, 0.13f, 0.18f, 1};
 constexpr int kDefaultFrameRate = 60;
+// The seed of a script run without --seed: the same script plays the same game.
+constexpr uint32_t kScriptSeed = 1;
 
 int Fail(const std::string& message) {
   std::cerr << "idle-trainer: " << message << '\n';
@@ -95,6 +98,8 @@ int GameRunner::Run() {
       return Fail(e.what());
     }
   }
+
+  RandomUtils::Seed(options_.seed ? *options_.seed : script ? kScriptSeed : RandomUtils::ClockSeed());
 
   // Scripts play on the manual clock, so that a run does the same thing every time.
   std::shared_ptr<engine::ManualClock> manualClock;
