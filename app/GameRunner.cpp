@@ -126,6 +126,7 @@ int GameRunner::Run() {
   if (interactive) sdk::NativeHelper::SetClipboardHook([&window](std::string_view text) { window->SetClipboardText(text); });
 
   engine::Engine engine(std::move(settings));
+  SeedAdNetwork();
   if (options_.server) NetworkConfigLoader::Instance().SetServerOverride(*options_.server);
   GameScenes::RegisterComponents();
   GameScenes::RegisterScenes(engine);
@@ -153,6 +154,15 @@ int GameRunner::Run() {
   engine.Quit();
   sdk::NativeHelper::SetClipboardHook(nullptr);  // the window goes with this function
   return status;
+}
+
+void GameRunner::SeedAdNetwork() {
+  // The simulated network's fills draw from the game's seed as well, unless its settings fix one
+  // (0 there means a fresh seed every session).
+  if (!sdk::AdMediation::LoadSettingsResource() || sdk::AdMediation::Settings().seed != 0) return;
+  sdk::AdNetworkSettings ads = sdk::AdMediation::Settings();
+  ads.seed = static_cast<unsigned>(RandomUtils::Generator()()) | 1u;
+  sdk::AdMediation::SetSettings(std::move(ads));
 }
 
 void GameRunner::PlayFrames(engine::Engine& engine, render::Window* window, engine::ManualClock* manualClock) {
