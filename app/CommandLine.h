@@ -1,6 +1,7 @@
 // The options of the idle-trainer executable and their parsing (CLI11).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ struct GameOptions {
   std::optional<std::string> country;   // the simulated device's country code ("FR"), instead of the locale's
   std::optional<std::string> ads;       // the simulated ad network's mode: normal, instant, none or failing
   std::optional<std::string> language;  // the simulated device's system language ("French", "ja_JP"), instead of the locale's
+  std::optional<uint32_t> seed;         // of the game's random generator; none: the clock (a script: a fixed seed)
 };
 
 // What the command line asks for: run the game with options, or exit with a status

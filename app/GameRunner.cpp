@@ -11,6 +11,7 @@
 #include "config/CommonConfigLoader.h"
 #include "config/LanguageHelper.h"
 #include "config/NetworkConfigLoader.h"
+#include "core/RandomUtils.h"
 #include "core/GameScenes.h"
 #include "platform/engine/AudioDevice.h"
 #include "platform/engine/Engine.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr engine::Color kBackground{0.11f, 0.13f, 0.18f, 1};
 constexpr int kDefaultFrameRate = 60;
+// The seed of a script run without --seed: the same script plays the same game.
+constexpr uint32_t kScriptSeed = 1;
 
 int Fail(const std::string& message) {
   std::cerr << "idle-trainer: " << message << '\n';
@@ -96,6 +99,8 @@ int GameRunner::Run() {
     }
   }
 
+  RandomUtils::Seed(options_.seed ? *options_.seed : script ? kScriptSeed : RandomUtils::ClockSeed());
+
   // Scripts play on the manual clock, so that a run does the same thing every time.
   std::shared_ptr<engine::ManualClock> manualClock;
   if (options_.fixedDt || script) {
@@ -121,6 +126,7 @@ int GameRunner::Run() {
   if (interactive) sdk::NativeHelper::SetClipboardHook([&window](std::string_view text) { window->SetClipboardText(text); });
 
   engine::Engine engine(std::move(settings));
+  SeedAdNetwork();
   if (options_.server) NetworkConfigLoader::Instance().SetServerOverride(*options_.server);
   GameScenes::RegisterComponents();
   GameScenes::RegisterScenes(engine);
@@ -148,6 +154,15 @@ int GameRunner::Run() {
   engine.Quit();
   sdk::NativeHelper::SetClipboardHook(nullptr);  // the window goes with this function
   return status;
+}
+
+void GameRunner::SeedAdNetwork() {
+  // The simulated network's fills draw from the game's seed as well, unless its settings fix one
+  // (0 there means a fresh seed every session).
+  if (!sdk::AdMediation::LoadSettingsResource() || sdk::AdMediation::Settings().seed != 0) return;
+  sdk::AdNetworkSettings ads = sdk::AdMediation::Settings();
+  ads.seed = static_cast<unsigned>(RandomUtils::Generator()()) | 1u;
+  sdk::AdMediation::SetSettings(std::move(ads));
 }
 
 void GameRunner::PlayFrames(engine::Engine& engine, render::Window* window, engine::ManualClock* manualClock) {

@@ -31,6 +31,8 @@ class GameRunner {
  private:
   // --dump-save: the player's data, decoded, on standard output; nothing is written.
   static int DumpSave(engine::EngineSettings&& settings);
+  // Runs after the engine starts, which the settings resource needs.
+  static void SeedAdNetwork();
   // Frames until the game quits, with the window's events between them.
   void PlayFrames(engine::Engine& engine, render::Window* window, engine::ManualClock* manualClock);
   // The script's commands; the exit status.

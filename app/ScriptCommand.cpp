@@ -107,6 +107,13 @@ ScriptLine ReadClock(ScriptCommand command, std::string_view rest) {
   return {std::move(command), {}};
 }
 
+ScriptLine ReadAway(ScriptCommand command, std::string_view rest) {
+  std::optional<double> seconds = ReadSeconds(rest);
+  if (!seconds) return Problem("away takes a number of seconds (away 7200)" + NotThis(rest));
+  command.seconds = *seconds;
+  return {std::move(command), {}};
+}
+
 ScriptLine ReadQuit(ScriptCommand command, std::string_view rest) {
   if (!rest.empty()) return Problem("quit takes nothing after it");
   return {std::move(command), {}};
@@ -127,6 +134,7 @@ constexpr Word kWords[] = {
     {"tap", ScriptVerb::Tap, ReadTap},
     {"focus", ScriptVerb::FocusLost, ReadFocus},
     {"clock", ScriptVerb::Clock, ReadClock},
+    {"away", ScriptVerb::Away, ReadAway},
     {"expect-window", ScriptVerb::ExpectWindow,
      [](ScriptCommand c, std::string_view rest) { return WithTarget(std::move(c), rest, "a window name"); }},
     {"expect-no-window", ScriptVerb::ExpectNoWindow,
@@ -151,5 +159,5 @@ ScriptLine ScriptCommand::Parse(std::string_view text, int lineNumber) {
     return known.read(std::move(command), rest);
   }
   return Problem("unknown command '" + std::string(word) +
-                 "' (commands: wait, click, tap, focus, clock, expect-window, expect-no-window, screenshot, quit)");
+                 "' (commands: wait, click, tap, focus, clock, away, expect-window, expect-no-window, screenshot, quit)");
 }

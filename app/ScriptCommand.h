@@ -14,6 +14,7 @@ enum class ScriptVerb {
   FocusLost,       // focus lost
   FocusGained,     // focus gained
   Clock,           // clock +SECONDS | clock -SECONDS
+  Away,            // away SECONDS
   ExpectWindow,    // expect-window NAME
   ExpectNoWindow,  // expect-no-window NAME
   Screenshot,      // screenshot FILE
@@ -27,7 +28,7 @@ struct ScriptCommand {
   int lineNumber = 0;
   std::string line;    // the command as written, without its comment
   std::string target;  // the path, window name or file (may hold spaces, as object names do)
-  double seconds = 0;  // wait; clock (signed); tap: the gap between clicks
+  double seconds = 0;  // wait; clock (signed); away; tap: the gap between clicks
   int count = 0;       // tap
 
   // A '#' at the start of a word starts a comment, to the end of the line.

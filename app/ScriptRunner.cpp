@@ -17,6 +17,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpPump.h"
 #include "platform/render/Window.h"
+#include "state/CommonDataHandler.h"
 
 namespace {
 
@@ -52,6 +53,15 @@ std::string WhyNotClickable(const engine::GameObject& object, const std::string&
   return Quoted(path) + " is not under an enabled UI root";
 }
 
+// Every stamp of the player's data that says when something happened, moved `seconds` earlier:
+// the save then reads as if the player had been away that long. Unset stamps (0) stay unset.
+void DateStampsBack(int64_t seconds) {
+  CommonDataHandler& data = CommonDataHandler::Instance();
+  if (int64_t stamp = data.OfflineStamp(); stamp > 0) data.SetOfflineStamp(stamp - seconds);
+  if (int64_t stamp = data.FirstLoginTime(); stamp > 0) data.SetFirstLoginTime(stamp - seconds);
+  if (int64_t stamp = data.LastInterstitialAdPlayTime(); stamp > 0) data.SetLastInterstitialAdPlayTime(stamp - seconds);
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, engine::ManualClock& clock, ScriptRunnerSettings settings)
@@ -63,9 +73,11 @@ ScriptResult ScriptRunner::Run(const Script& script) {
   const std::vector<ScriptCommand>& commands = script.Commands();
   auto next = commands.begin();
   if (engine_.GetTime().frameCount == 0) {
-    // `clock` lines at the top set the device clock the game starts with: a launch after time
-    // away, which the start-up measures before the first command would otherwise run.
-    for (; next != commands.end() && next->verb == ScriptVerb::Clock; ++next) Execute(*next, script.Name());
+    // `clock` and `away` lines at the top set the device clock and the save the game starts
+    // with: a launch after time away, which the start-up measures before the first command
+    // would otherwise run.
+    for (; next != commands.end() && (next->verb == ScriptVerb::Clock || next->verb == ScriptVerb::Away); ++next)
+      Execute(*next, script.Name());
     // A scene that has had no frame yet gets one, so its Start hooks have run before the first command.
     if (engine_.HasFocus()) RunFrame();
   }
@@ -95,6 +107,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, const std::string& scri
       if (!engine_.HasFocus()) engine_.SetFocus(true);
       break;
     case ScriptVerb::Clock: engine_.DeviceTime().Shift(std::chrono::duration<double>(command.seconds)); break;
+    case ScriptVerb::Away: Away(command.seconds); break;
     case ScriptVerb::ExpectWindow:
       if (!ScriptPaths::FindWindow(command.target)) problem = ScriptPaths::NoWindow(command.target);
       break;
@@ -177,6 +190,15 @@ std::string ScriptRunner::Tap(const std::string& path, int count, double gap) {
     if (!problem.empty()) return count > 1 ? "tap " + std::to_string(i + 1) + ": " + problem : problem;
   }
   return {};
+}
+
+void ScriptRunner::Away(double seconds) {
+  // A running game writes its stamps as it goes to the background; before the first frame the
+  // save is as the last run left it.
+  bool leave = engine_.GetTime().frameCount > 0 && engine_.HasFocus();
+  if (leave) engine_.SetFocus(false);
+  DateStampsBack(static_cast<int64_t>(std::llround(seconds)));
+  if (leave) engine_.SetFocus(true);
 }
 
 std::string ScriptRunner::Screenshot(const std::filesystem::path& file) {

@@ -3,7 +3,8 @@
 // frames); a click is a press and release at the centre of the object's collider through the
 // UI's real routing (gui::Pointer), and the frame after it runs, so the game has seen the tap
 // before the next command; without focus no frame runs, yet the device clock moves on, as time
-// away does. The executable and the integration tests both play scripts through this class.
+// away does. `away` dates the stored stamps back instead, leaving the device clock where a
+// server's clock agrees with it. The executable and the integration tests both play scripts through this class.
 // Main thread only.
 #pragma once
 
@@ -60,6 +61,9 @@ class ScriptRunner {
   // `count` clicks `gap` seconds apart (a frame apart at the least); the first failure ends them.
   std::string Tap(const std::string& path, int count, double gap);
   std::string Screenshot(const std::filesystem::path& file);
+  // The player was away `seconds`: leaves (if the game is running), the stored stamps move back,
+  // and returns.
+  void Away(double seconds);
   void RunFrame();
 
   engine::Engine& engine_;

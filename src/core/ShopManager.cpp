@@ -1,10 +1,12 @@
 #include "core/ShopManager.h"
 
+#include <random>
 #include <vector>
 
 #include "config/AutoCsvReaderManager.h"
 #include "core/GameDataManager.h"
 #include "core/GeneralRewardManager.h"
+#include "core/RandomUtils.h"
 #include "core/TrainerManager.h"
 #include "platform/engine/Log.h"
 #include "state/CommonDataHandler.h"
@@ -48,7 +50,7 @@ int ShopManager::FreeDiamon() {
     return range.empty() ? 0 : range[0];
   }
   if (range[1] <= range[0]) return range[0];
-  return std::uniform_int_distribution<int>(range[0], range[1] - 1)(random);
+  return std::uniform_int_distribution<int>(range[0], range[1] - 1)(RandomUtils::Generator());
 }
 
 void ShopManager::OnFreeDiamondVideo(bool isSuccess) {

@@ -1,13 +1,12 @@
 // ShopManager: the rules of the coin shop: what a coin pack gives at this moment (seconds of the
 // trainer's current coin income), whether the diamonds cover a price, buying a pack (the coins
 // wait in GeneralRewardManager until its window closes), and the free item's random diamond
-// count. A scene singleton without state of its own, apart from its random source; it also
+// count. A scene singleton without state of its own (the count draws from RandomUtils); it also
 // carries the shop's delayed diamond hand-out, so that closing the shop within that second
 // loses nothing. Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 #include "config/ShopCoinConfigCSVAutoModel.h"
 #include "core/BigNumber.h"
@@ -37,7 +36,4 @@ class ShopManager : public SceneSingleton<ShopManager> {
 
   // The pack's table row; null (logged) when there is none.
   static const ShopCoinConfigCSVAutoModel* FindPack(int coinId);
-
- private:
-  std::mt19937 random{std::random_device{}()};
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
+#include "core/RandomUtils.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -85,6 +87,7 @@ void CurrencyAnimView::AnchorTargets() {
 engine::Vec3 CurrencyAnimView::RandomSpawnPoint(bool isCoin) {
   // The square root of a uniform radius spreads the points evenly over the disc's area.
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::mt19937& random = RandomUtils::Generator();
   const float radius = std::sqrt(unit(random)) * range;
   const float angle = unit(random) * 2 * std::numbers::pi_v<float>;
   engine::Vec3 point{radius * std::cos(angle), radius * std::sin(angle), 0};

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -72,5 +71,4 @@ class CurrencyAnimView : public engine::Component {
   std::vector<engine::Handle<engine::GameObject>> effectList;
 
   std::vector<engine::Vec3> targetBasePositions;  // as the template placed them, taken at the first run
-  std::mt19937 random{std::random_device{}()};
 };

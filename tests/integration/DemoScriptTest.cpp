@@ -1,6 +1,7 @@
 // The demo that ./run.sh plays without a display stays playable: scripts/demo.script runs from a
 // first launch to its end against the real trainer-server, leaves every screenshot it names, and
-// the player it made shows up in the server's database.
+// the player it made shows up in the server's database. Played twice without a server, it ends
+// with the same save: every random choice comes from the seed a script gets.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -12,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "TrainerServerProcess.h"
 #include "support/EngineFixture.h"
+#include "support/RunGame.h"
 
 namespace {
 
@@ -44,6 +48,34 @@ TEST(DemoScriptTest, TheDemoPlaysToItsEndAndWritesItsScreenshots) {
   for (const std::string& shot : shots) EXPECT_TRUE(std::filesystem::exists(dir.path() / shot)) << shot;
 
   EXPECT_EQ(server.Query("SELECT count(*) FROM users"), "1") << "the demo's player logged in";
+}
+
+// The decoded save of a demo played in a folder of its own, with what legitimately differs from
+// one run to the next left out: the wall-clock stamps, the installation's ids, and the analytics
+// lists (their texts carry network timings).
+nlohmann::json DemoSave(const std::filesystem::path& folder, const std::string& options) {
+  const std::filesystem::path script = std::filesystem::path(IT_ASSETS_DIR) / ".." / "scripts" / "demo.script";
+  const std::string data = (folder / "data").string();
+  testsupport::Outcome run = testsupport::RunGame("--headless --ads instant --server 127.0.0.1:9 --data-dir " + data +
+                                                  " " + options + " --script " + std::filesystem::absolute(script).string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  testsupport::Outcome dump = testsupport::RunGame("--data-dir " + data + " --dump-save");
+  EXPECT_EQ(dump.status, 0) << dump.output;
+  nlohmann::json save = nlohmann::json::parse(dump.output.substr(dump.output.find('{')));
+  for (const char* key : {"OfflineStamp", "FirstLoginTime", "LastInterstitialAdPlayTime", "GoogleAdvertiseId",
+                          "UserAndroidId", "UmengEventNameList", "AdjustEventNameList", "MonetezationAdsKibanaEvent"})
+    save.erase(key);
+  return save;
+}
+
+TEST(DemoScriptTest, TheDemoPlayedTwiceEndsWithTheSameSave) {
+  testsupport::TempDir dir;
+  nlohmann::json first = DemoSave(dir.path() / "first", "");
+  nlohmann::json second = DemoSave(dir.path() / "second", "");
+  ASSERT_TRUE(first.contains("Coin") && first.contains("TrainerData")) << first.dump(2);
+  EXPECT_EQ(first, second) << "first:\n" << first.dump(2) << "\nsecond:\n" << second.dump(2);
+  // The same seed given on the command line replays it too.
+  EXPECT_EQ(DemoSave(dir.path() / "seeded-a", "--seed 77"), DemoSave(dir.path() / "seeded-b", "--seed 77"));
 }
 
 }  // namespace

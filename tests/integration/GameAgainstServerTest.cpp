@@ -2,7 +2,7 @@
 // as ./run.sh plays them: a first launch logs in (the game keeps the identity the server gave
 // it, and the server counts the active user), and a return from the background with the device
 // clock set ahead is caught by the server's time and met with the clock warning instead of an
-// offline reward.
+// offline reward, while a launch after the player was away (`away`) meets the offline reward.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,6 +62,30 @@ TEST_F(GameAgainstServerTest, AFirstLaunchLogsInAndTheServersClockCatchesADevice
   EXPECT_EQ(server.Query("SELECT count(*) FROM users"), "1");
   EXPECT_EQ(server.Query("SELECT DISTINCT uid FROM user_activities"), uid) << "the login and the return report the user";
   EXPECT_GE(server.CountRequests("GET /qb_auth/timestamp"), 2) << "once at the start, once on the return";
+}
+
+TEST_F(GameAgainstServerTest, ALaunchAfterThePlayerWasAwayOffersTheOfflineEarningsWithoutAClockWarning) {
+  ASSERT_NE(server.Port(), 0) << server.Log();
+  Outcome first = Play(
+      "wait 2.5\n"
+      "click RolesSelectView/_MaleFitnessGo\n"
+      "click RolesSelectView/_ConfirmBtnSprite\n"
+      "wait 1\n"
+      "quit\n");
+  ASSERT_EQ(first.status, 0) << first.output << "\n--- server\n" << server.Log();
+
+  Outcome later = Play(
+      "away 7200\n"
+      "wait 3\n"
+      "expect-window OfflineView\n"
+      "expect-no-window WarningView\n"
+      "click OfflineView/_CloseBtn\n"
+      "wait 0.5\n"
+      "expect-no-window OfflineView\n"
+      "expect-no-window WarningView\n"
+      "quit\n");
+  EXPECT_EQ(later.status, 0) << later.output << "\n--- server\n" << server.Log();
+  EXPECT_GE(server.CountRequests("GET /qb_auth/timestamp"), 2) << "the server's time was asked both times";
 }
 
 }  // namespace

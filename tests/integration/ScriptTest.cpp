@@ -23,6 +23,7 @@
 #include "platform/gui/Widget.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Window.h"
+#include "state/CommonDataHandler.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -169,6 +170,8 @@ TEST(ScriptParseTest, ALineThatIsNoCommandStopsTheScriptBeforeItRuns) {
       {"focus maybe", "'lost' or 'gained'"},
       {"clock 60", "clock takes a signed number"},
       {"clock +", "clock takes a signed number"},
+      {"away", "away takes a number of seconds"},
+      {"away -60", "away takes a number of seconds"},
       {"expect-window", "needs a window name"},
       {"screenshot", "needs a file name"},
       {"quit now", "quit takes nothing"},
@@ -227,6 +230,27 @@ TEST_F(ScriptTest, ClockMovesOnlyTheDeviceClockEitherWay) {
   ASSERT_TRUE(result.passed) << result.message;
   EXPECT_NEAR(DeviceSeconds(), 7139.5 + 1.0 / 60, 1e-6);
   EXPECT_NEAR(engine::Time::timeAsDouble(), 1.0 / 60, 1e-9) << "only the launch frame";
+}
+
+TEST_F(ScriptTest, AwayDatesTheSavedStampsBackAndLeavesTheDeviceClock) {
+  CommonDataHandler& data = CommonDataHandler::Instance();
+  data.SetOfflineStamp(1'000'000);
+  data.SetFirstLoginTime(900'000);
+  data.SetLastInterstitialAdPlayTime(0);  // never shown: stays so
+  // At the top, before the launch frame: the save the game starts from, no focus change.
+  ScriptResult result = Play("away 7200\nwait 1");
+  ASSERT_TRUE(result.passed) << result.message;
+  EXPECT_EQ(data.OfflineStamp(), 1'000'000 - 7200);
+  EXPECT_EQ(data.FirstLoginTime(), 900'000 - 7200);
+  EXPECT_EQ(data.LastInterstitialAdPlayTime(), 0);
+  EXPECT_TRUE(probe->heard.empty());
+
+  // Mid-script the game leaves and comes back around it, as a player would.
+  result = Play("away 60");
+  ASSERT_TRUE(result.passed) << result.message;
+  EXPECT_EQ(data.OfflineStamp(), 1'000'000 - 7260);
+  EXPECT_EQ(probe->heard, (std::vector<bool>{false, true}));
+  EXPECT_NEAR(DeviceSeconds(), 1 + 1.0 / 60, 1e-6) << "the device clock agrees with a server's";
 }
 
 TEST_F(ScriptTest, ClicksReachObjectsByPathOrByNameAnywhereInTheWindow) {

@@ -73,6 +73,7 @@ PacingLog BalanceSimulator::Run() {
   log_.playSeconds = playSeconds_;
   log_.wallSeconds = WallSeconds();
   log_.finalLevel = trainer_.TrainerSaveModel().TrainerLevel;
+  log_.offers = offers_.Offers();
   return log_;
 }
 
@@ -103,6 +104,7 @@ bool BalanceSimulator::LevelUp() {
   if (!GameDataManager::Instance().CurrencyIsEnough(ItemType::Strength, record.UpgradeTrainerLevelCost)) return false;
   int32_t milestone = record.NextMilestoneId;
   int32_t stage = trainer_.CurrTrainerId();
+  offers_.BeforeLevelUp();
   trainer_.UpgradeTrainerLevel();
   ++log_.levelUps;
   if (!log_.firstLevelUpPlaySeconds) log_.firstLevelUpPlaySeconds = playSeconds_;
@@ -191,8 +193,18 @@ double BalanceSimulator::CoinsPerSecond() const {
   return Plain(record.CoinAddSpeed) + taps;
 }
 
+bool BalanceSimulator::AnyFunctionAffordable() const {
+  BigNumber balance = GameDataManager::Instance().CoinCount();
+  int32_t level = trainer_.TrainerSaveModel().TrainerLevel;
+  return std::any_of(std::begin(kFunctions), std::end(kFunctions), [&](TrainerFunctionType type) {
+    TrainerFunctionState state = trainer_.FunctionState(type);
+    return level >= state.unlockLevel && balance.IsBiggerThan(state.price);
+  });
+}
+
 void BalanceSimulator::PassOneSecond() {
   trainer_.Tick();
+  offers_.PassOneSecond(playSeconds_, !AnyFunctionAffordable());
   for (tapCredit_ += settings_.tapsPerSecond; tapCredit_ >= 1; tapCredit_ -= 1) trainer_.ClickGetCoin();
   // The device clock follows this clock; no frame runs, so no other game system ticks.
   clock_.Advance(1.0);

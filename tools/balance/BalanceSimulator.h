@@ -5,7 +5,8 @@
 // The player: levels the trainer up whenever the strength bar holds the price (at most once a
 // second, as the upgrade bar refills); spends coins on the unlocked trainer function with the
 // best payback, saving up for it when it is not yet affordable; taps the coin button at a set
-// rate; and leaves and returns on the session pattern, taking the plain offline reward.
+// rate; leaves and returns on the session pattern, taking the plain offline reward; and
+// watches no video, letting every offer go by (OfferWatch counts them).
 //
 // Needs a running engine on a manual clock whose device clock follows it, with an empty data
 // folder: the run starts as a first launch.
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "OfferWatch.h"
 #include "PacingLog.h"
 #include "SessionPattern.h"
 #include "core/TrainerFunctionType.h"
@@ -52,6 +54,7 @@ class BalanceSimulator {
   // Coins the player would give for one strength: what it buys of the next level's income.
   double StrengthValue() const;
   double CoinsPerSecond() const;
+  bool AnyFunctionAffordable() const;
   void PassOneSecond();
 
   // --- time away
@@ -74,5 +77,6 @@ class BalanceSimulator {
   // The session being played, for the worth of offline upgrades.
   Session session_;
   size_t levelMilestoneIndex_ = 0;
+  OfferWatch offers_;
   PacingLog log_;
 };

@@ -1,6 +1,7 @@
 // PacingLog: what one simulated play-through records for the pacing table and its checks:
-// the moments that mark progress, and every stretch of play in which the player could do
-// nothing. Times are play seconds (the game running) and wall seconds (since the first start).
+// the moments that mark progress, every stretch of play in which the player could do nothing,
+// and the video offers that came up. Times are play seconds (the game running) and wall
+// seconds (since the first start).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/RewardType.h"
 #include "core/BigNumber.h"
 
 enum class PacingEventKind {
@@ -53,11 +55,18 @@ struct PacingSample {
   BigNumber income;
 };
 
+// A video offer that came up on the main screen.
+struct VideoOffer {
+  RewardType type = RewardType::None;
+  int64_t playSeconds = 0;
+};
+
 struct PacingLog {
   std::vector<PacingEvent> events;
   std::vector<PacingSample> samples;
   std::vector<LevelReached> levels;
   std::vector<IdleStretch> idle;
+  std::vector<VideoOffer> offers;
   std::optional<int64_t> firstLevelUpPlaySeconds;
   int64_t playSeconds = 0;
   int64_t wallSeconds = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "SessionPattern.h"
 
@@ -15,6 +16,20 @@ constexpr int64_t kDayWaitLimit = 5 * 60;
 constexpr double kMilestoneGapGrowthLimit = 2.0;
 constexpr int64_t kUnlockLimit = 10 * 60;
 constexpr size_t kFunctionCount = 4;
+constexpr int64_t kOfferPlaySeconds = 60 * 60;
+constexpr size_t kOfferLimit = 20;
+
+const char* OfferName(RewardType type) {
+  switch (type) {
+    case RewardType::AUTOCLICK: return "auto-tap";
+    case RewardType::FILLSTRENGTH: return "full strength";
+    case RewardType::FREECOIN: return "free coins";
+    case RewardType::FREEDIAMOND: return "free diamonds";
+    case RewardType::STRENGTHLEVLUP: return "free training";
+    case RewardType::TIME: return "time travel";
+    default: return "other";
+  }
+}
 
 std::string Ratio(double value) {
   char text[32];
@@ -39,6 +54,7 @@ PacingReport::PacingReport(const PacingLog& log) : log_(log) {
       "longest wait, first day", [](const IdleStretch& s) { return s.startWallSeconds < kDaySeconds; }, kDayWaitLimit));
   bands_.push_back(MilestoneGaps());
   bands_.push_back(FunctionsUnlocked());
+  bands_.push_back(OfferPressure());
 }
 
 bool PacingReport::AllBandsHold() const {
@@ -98,6 +114,18 @@ PacingBand PacingReport::FunctionsUnlocked() const {
     band.holds = unlocks.back()->playSeconds <= kUnlockLimit;
   }
   return band;
+}
+
+PacingBand PacingReport::OfferPressure() const {
+  std::map<RewardType, int> byType;
+  size_t count = 0;
+  for (const VideoOffer& offer : log_.offers)
+    if (offer.playSeconds < kOfferPlaySeconds) ++count, ++byType[offer.type];
+  std::string found = std::to_string(count);
+  std::string parts;
+  for (const auto& [type, n] : byType) parts += (parts.empty() ? "" : ", ") + std::string(OfferName(type)) + " " + std::to_string(n);
+  if (!parts.empty()) found += " (" + parts + ")";
+  return {"video offers, first hour of play", "<= " + std::to_string(kOfferLimit), found, count <= kOfferLimit};
 }
 
 void PacingReport::PrintTable(std::ostream& out) const {

@@ -4,7 +4,8 @@
 //   - in the first 30 minutes of play, never more than 60 seconds without an affordable action;
 //   - on the first day (24 hours of wall time), never more than 5 minutes without one;
 //   - every gap between two muscle milestones at most twice the gap before it;
-//   - the four trainer functions unlocked within the first 10 minutes of play.
+//   - the four trainer functions unlocked within the first 10 minutes of play;
+//   - at most 20 video offers in the first hour of play, for a player who watches none.
 // A wait is the play time between two actions of the simulated player, who saves up for the
 // best-payback upgrade instead of buying a worse one: along this play-through, an upper bound
 // of the wait until something is affordable.
@@ -53,6 +54,7 @@ class PacingReport {
   PacingBand LongestWait(std::string name, bool (*within)(const IdleStretch&), int64_t limitSeconds) const;
   PacingBand MilestoneGaps() const;
   PacingBand FunctionsUnlocked() const;
+  PacingBand OfferPressure() const;
 
   const PacingLog& log_;
   std::vector<PacingBand> bands_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Generates the stage backgrounds (assets/Atlas/Backgrounds/, 1080 x 1200 flat scenes, one per
-bg_resource of trainer_config) and the character portraits (assets/Atlas/Portraits/, 256 x 256).
+"""Generates the stage backgrounds (assets/Atlas/Backgrounds/, 1080 x 1200 flat scenes; with
+stages.py's, one per stage of trainer_config) and the character portraits (assets/Atlas/Portraits/,
+256 x 256).
 The figure stands on the floor line, about three fifths down the scene. The build never runs
 it; the generated files are committed."""
 import os

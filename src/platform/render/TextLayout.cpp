@@ -1,7 +1,10 @@
 #include "platform/render/TextLayout.h"
 
+#include <linebreak.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Markup.h"
@@ -29,16 +32,52 @@ uint32_t CodePointAt(std::string_view text, size_t i) {
   return ((c & 0x07) << 18) | ((byte(i + 1) & 0x3F) << 12) | ((byte(i + 2) & 0x3F) << 6) | (byte(i + 3) & 0x3F);
 }
 
-// Characters of scripts written without spaces: a line may break before or after any of them.
+// Characters of scripts written without spaces.
 bool IsWide(uint32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
          (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
 }
 
+// Katakana letters, the long-vowel mark and the small forms included (not the middle dot, which
+// separates words).
+bool IsKatakana(uint32_t c) {
+  return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+// What Japanese typesetting keeps from starting a line, beyond the general rules: the small kana
+// and the long-vowel mark.
+bool IsSmallKanaOrLongVowel(uint32_t c) {
+  switch (c) {
+    case 0x3041: case 0x3043: case 0x3045: case 0x3047: case 0x3049: case 0x3063: case 0x3083: case 0x3085:
+    case 0x3087: case 0x308E: case 0x3095: case 0x3096: case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7:
+    case 0x30A9: case 0x30C3: case 0x30E3: case 0x30E5: case 0x30E7: case 0x30EE: case 0x30F5: case 0x30F6:
+    case 0x30FC: case 0xFF70: return true;
+    default: return (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF6F);
+  }
+}
+
+// Where a line may start in `text` (byte offsets): the Unicode line-breaking rules, with the
+// Japanese strictness on top, which only bites in text that holds kana.
+std::vector<bool> BreakOpportunities(std::string_view text) {
+  static std::once_flag initialised;
+  std::call_once(initialised, init_linebreak);
+  std::vector<char> rule(text.size());
+  set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), nullptr, rule.data());
+  std::vector<bool> allowed(text.size() + 1, false);
+  uint32_t previous = 0;
+  for (size_t i = 0; i < text.size(); i = NextCharacter(text, i)) {
+    uint32_t c = CodePointAt(text, i);
+    bool strict = IsSmallKanaOrLongVowel(c) || (IsKatakana(previous) && IsKatakana(c));
+    allowed[i] = i > 0 && rule[i - 1] == LINEBREAK_ALLOWBREAK && !strict;
+    previous = c;
+  }
+  return allowed;
+}
+
 class Wrapper {
  public:
   Wrapper(std::string_view text, std::string_view font, int size, float maxWidth)
-      : text_(text), font_(font), size_(size), maxWidth_(maxWidth) {}
+      : text_(text), font_(font), size_(size), maxWidth_(maxWidth), breaks_(BreakOpportunities(text)) {}
 
   std::vector<Range> Lines() {
     std::vector<Range> lines;
@@ -64,6 +103,7 @@ class Wrapper {
       lines.push_back(Trimmed(begin, end));
       return;
     }
+    size_t first = lines.size();
     size_t pos = begin;
     while (pos < end) {
       size_t fit = pos + FontLibrary::Shared().FittingBytes(font_, size_, text_.substr(pos, end - pos),
@@ -78,19 +118,30 @@ class Wrapper {
       pos = cut;
       while (pos < end && text_[pos] == ' ') ++pos;
     }
+    if (lines.size() >= first + 2) AvoidLoneLastWord(lines[lines.size() - 2], lines.back());
   }
 
-  // The last place in (pos, fit] where a line may end.
+  // The last place in (pos, fit] where a line may start; 0 when there is none. Spaces right
+  // after `fit` hang off the line's end, so the break after them counts too.
   size_t LastBreak(size_t pos, size_t fit) const {
-    size_t best = 0;
-    bool previousWide = false;
-    for (size_t i = pos; i <= fit && i < text_.size(); i = NextCharacter(text_, i)) {
-      bool wide = IsWide(CodePointAt(text_, i));
-      if (i > pos && (text_[i] == ' ' || wide || previousWide)) best = i;
-      previousWide = wide;
-      if (i == fit) break;
-    }
-    return best;
+    while (fit < text_.size() && text_[fit] == ' ') ++fit;
+    for (size_t i = fit; i > pos; --i)
+      if (breaks_[i]) return i;
+    return 0;
+  }
+
+  // A last line of one word under a fuller one reads as an afterthought ("more!"): where the
+  // last line has room, the word before it comes down too. Text written without spaces stays as
+  // it broke.
+  void AvoidLoneLastWord(Range& previous, Range& last) const {
+    for (size_t i = last.begin; i < last.end; i = NextCharacter(text_, i))
+      if ((i > last.begin && breaks_[i]) || IsWide(CodePointAt(text_, i))) return;
+    size_t cut = LastBreak(previous.begin, previous.end - 1);
+    if (cut == 0) return;
+    Range moved = Trimmed(cut, last.end);
+    if (Width(moved.begin, moved.end) > maxWidth_) return;
+    previous = Trimmed(previous.begin, cut);
+    last = moved;
   }
 
   Range Trimmed(size_t begin, size_t end) const {
@@ -102,6 +153,7 @@ class Wrapper {
   std::string_view font_;
   int size_;
   float maxWidth_;
+  std::vector<bool> breaks_;  // by byte: a line may start here
 };
 
 struct Attempt {

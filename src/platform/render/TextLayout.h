@@ -1,7 +1,9 @@
 // TextLayout: a label's text broken into lines and coloured runs, in UI units (the font is
 // measured at its size in units, so the layout does not depend on the window's scale). Width
-// limits wrap at spaces and around CJK characters; a height or line limit either shrinks the
-// font until the text fits or drops the lines that do not. Lines go down from the top.
+// limits wrap where the Unicode line-breaking rules allow (libunibreak), held to the Japanese
+// strictness in kana text, and keep a lone short word off a last line where there is room; a
+// height or line limit either shrinks the font until the text fits or drops the lines that do
+// not. Lines go down from the top.
 #pragma once
 
 #include <string>

@@ -53,6 +53,9 @@ TEST_F(ShippedTablesTest, TrainerStagesReachBeyondLevel500AndEndInTheFallbackRow
     EXPECT_FALSE(stage.bg_resource.empty());
     EXPECT_TRUE(std::regex_match(stage.bg_color, colour)) << stage.bg_color;
   }
+  std::set<std::string> backgrounds;
+  for (const auto& [key, stage] : stages)
+    EXPECT_TRUE(backgrounds.insert(stage.bg_resource).second) << "stage " << key << " shares " << stage.bg_resource;
   int beyond500 = 0;
   for (const auto& [key, stage] : stages) beyond500 += stage.trainer_change_level > 500;
   EXPECT_GE(beyond500, 2) << "stages still change after level 500";

@@ -1,5 +1,6 @@
-// Text layout in UI units: wrapping at spaces and between CJK characters, shrinking or
-// clamping to the limits, alignment, and the coloured runs of the markup.
+// Text layout in UI units: wrapping by the line-breaking rules (at spaces, between CJK
+// characters, with the Japanese strictness), no lone last word, shrinking or clamping to the
+// limits, alignment, and the coloured runs of the markup.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +80,51 @@ TEST(TextLayoutTest, JapaneseWrapsBetweenCharacters) {
   float twoWide = static_cast<float>(fonts.TextWidth("", 40, "日本"));
   TextLayout layout = TextLayout::Build(Request("日本語の文章", twoWide + 1));
   EXPECT_EQ(Lines(layout), (std::vector<std::string>{"日本", "語の", "文章"}));
+}
+
+// At every width from the longest word up, no line starts with a closing mark, a small kana or
+// the long-vowel mark, and no katakana word is cut.
+TEST(TextLayoutTest, JapaneseLinesKeepTheStrictRules) {
+  render::FontLibrary& fonts = render::FontLibrary::Shared();
+  const std::vector<std::string> forbiddenStarts = {"！", "。", "、", "ー", "ょ", "っ", "ッ", "ャ", "ィ"};
+  const std::vector<std::string> katakanaWords = {"トレーニング", "パワー", "スピード", "ボタン"};
+  const char* texts[] = {
+      "トレーニングしよう！ちょっと休んでパワーを回復。",
+      "タップでスピードアップ！コインボタンを押して、きょうもがんばろう。",
+  };
+  float one = static_cast<float>(fonts.TextWidth("", 40, "日"));
+  for (const char* text : texts) {
+    float full = static_cast<float>(fonts.TextWidth("", 40, text));
+    // From the widest unit that may not break (スピードアップ！, eight characters) up.
+    for (float width = 8 * one + 1; width < full; width += one / 2) {
+      std::vector<std::string> lines = Lines(TextLayout::Build(Request(text, width)));
+      std::string joined;
+      for (const std::string& line : lines) joined += line;
+      ASSERT_EQ(joined, text) << "width " << width;
+      for (size_t i = 1; i < lines.size(); ++i) {
+        for (const std::string& mark : forbiddenStarts)
+          EXPECT_FALSE(lines[i].starts_with(mark)) << "width " << width << ": line " << i << " " << lines[i];
+        for (const std::string& word : katakanaWords)
+          for (size_t cut = 3; cut < word.size(); cut += 3)
+            EXPECT_FALSE(lines[i - 1].ends_with(word.substr(0, cut)) && lines[i].starts_with(word.substr(cut)))
+                << "width " << width << ": " << word << " cut as " << lines[i - 1] << " | " << lines[i];
+      }
+    }
+  }
+}
+
+TEST(TextLayoutTest, ALoneLastWordTakesTheWordBeforeItWhereTheLineHasRoom) {
+  render::FontLibrary& fonts = render::FontLibrary::Shared();
+  float room = static_cast<float>(fonts.TextWidth("", 40, "Tap the coin button to earn")) + 1;
+  EXPECT_EQ(Lines(TextLayout::Build(Request("Tap the coin button to earn more!", room))),
+            (std::vector<std::string>{"Tap the coin button to", "earn more!"}));
+  // "level more!" is wider than the label: the word stays alone.
+  float tight = static_cast<float>(fonts.TextWidth("", 40, "up level")) + 1;
+  EXPECT_EQ(Lines(TextLayout::Build(Request("up level more!", tight))),
+            (std::vector<std::string>{"up level", "more!"}));
+  // A line of one word above gives nothing away.
+  float word = static_cast<float>(fonts.TextWidth("", 40, "strength")) + 1;
+  EXPECT_EQ(Lines(TextLayout::Build(Request("strength max", word))), (std::vector<std::string>{"strength", "max"}));
 }
 
 TEST(TextLayoutTest, ShrinkFindsTheLargestSizeThatFitsAndClampDropsLines) {

@@ -168,10 +168,11 @@ TEST_F(FigureLookTest, TheStageArtCoversEveryBackgroundOfTheTrainerTable) {
     sprite->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
     EXPECT_TRUE(sprite->GetAtlasSprite()) << atlas << "/" << name;
   };
+  // Five to a row, each scene at its own aspect (1080 x 1200).
   for (const std::string& name : backgrounds) {
-    int column = index % 3, row = index / 3;
-    place("Backgrounds", name, {-360.0f + 360.0f * static_cast<float>(column), 740.0f - 400.0f * static_cast<float>(row)},
-          {360, 400});
+    int column = index % 5, row = index / 5;
+    place("Backgrounds", name, {-432.0f + 216.0f * static_cast<float>(column), 800.0f - 250.0f * static_cast<float>(row)},
+          {210, 233});
     ++index;
   }
   const char* portraits[] = {"icon_fatman", "icon_male", "icon_female", "icon_video_fatman", "icon_video_female"};
