@@ -193,4 +193,13 @@ TEST_F(DamagedSaveTest, AnInstallationWithoutItsBuildRecordSaysSoInOneLine) {
   }
 }
 
+TEST_F(DamagedSaveTest, ALaunchCountAtItsMaximumStaysThere) {
+  SetStored("OpenAppCount", Encrypted("2147483647"));
+  Outcome run = Launch();
+  ASSERT_EQ(run.status, 0) << run.output;
+  Outcome dump = DumpSave();
+  ASSERT_EQ(dump.status, 0) << dump.output;
+  EXPECT_EQ(nlohmann::json::parse(dump.output)["OpenAppCount"], 2147483647);
+}
+
 }  // namespace
