@@ -108,7 +108,8 @@ class CustomPlayerPrefes {
   std::string GetValue(std::string_view key, std::string_view strDefaultValue) const;
   // Flushes the prefs when forced, or when more than AUTO_SAVE_TO_DISK_INTERVAL seconds of game
   // time have passed since the last flush; a flush restarts the window (even one the disk failed,
-  // which the engine logs: the next try is a window later rather than at every tap).
+  // which the engine logs: the next try is a window later rather than at every tap). The first
+  // failed flush that the player can be told about opens SaveFailedView, once for the store.
   void SaveToDisk(bool forceSave);
 
   // --- typed values
@@ -136,6 +137,7 @@ class CustomPlayerPrefes {
 
   std::string key_;
   std::vector<uint8_t> iv_;
+  bool toldSaveFailure_ = false;
 };
 
 // --- templates

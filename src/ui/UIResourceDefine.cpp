@@ -6,7 +6,8 @@ const std::map<WindowID, std::string>& UIResourceDefine::windowTemplatePath() {
     for (WindowID id : {WindowID::LoadingView, WindowID::MainView, WindowID::SettingView, WindowID::OfflineView,
                         WindowID::LanguageSelectView, WindowID::AdsLoadingView, WindowID::WarningView,
                         WindowID::ShopView, WindowID::WatchVideoView, WindowID::GuideView,
-                        WindowID::GeneralRewardView, WindowID::RolesSelectView, WindowID::AnswerView})
+                        WindowID::GeneralRewardView, WindowID::RolesSelectView, WindowID::AnswerView,
+                        WindowID::SaveFailedView})
       ids.emplace(id, std::string(WindowIDText(id)));
     return ids;
   }();

@@ -124,6 +124,7 @@ bool PlayerPrefs::Save() {
   if (!Folder().empty()) {
     if (FileResult made = fs_.CreateDirectories(Folder()); !made) {
       Log::Error("PlayerPrefs: could not save ", QuotedPath(file_), ": ", made.Message());
+      lastSaveFailure_ = made;
       return false;
     }
   }
@@ -131,6 +132,7 @@ bool PlayerPrefs::Save() {
   for (const auto& [key, value] : values_) doc[key] = value;
   if (!WriteAtomically(file_, doc.dump() + "\n")) return false;
   dirty_ = false;
+  lastSaveFailure_.reset();
   return true;
 }
 
@@ -151,11 +153,13 @@ bool PlayerPrefs::WriteAtomically(const std::filesystem::path& target, const std
     (void)fs_.Remove(temporary);
     Log::Error("PlayerPrefs: could not save ", QuotedPath(target), ": ", result.Message(),
                "; the old file is kept and the next save tries again");
+    lastSaveFailure_ = result;
     return false;
   }
   if (FileResult flushed = fs_.FlushFolder(Folder()); !flushed) {
     Log::Error("PlayerPrefs: saved ", QuotedPath(target), " but ", flushed.Message(),
                "; the rename may not survive a power loss, so the next save writes it again");
+    lastSaveFailure_ = flushed;
     return false;
   }
   return true;

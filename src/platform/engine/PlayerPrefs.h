@@ -37,6 +37,8 @@ class PlayerPrefs {
   // new one when only the final folder flush failed, and the next Save tries again.
   bool Save();
   const std::filesystem::path& FilePath() const { return file_; }
+  // Why the last save failed; empty after a save that succeeded (or before the first).
+  const std::optional<FileResult>& LastSaveFailure() const { return lastSaveFailure_; }
   // Keeps a copy of the file's bytes as Load read them beside it (prefs.json.damaged-<time>),
   // the first time after a load (once a run) it is asked; later calls do nothing. The path of the copy, empty when none was
   // written (read-only, nothing was read, or the write failed: logged).
@@ -65,6 +67,7 @@ class PlayerPrefs {
   std::map<std::string, std::string, std::less<>> values_;
   bool dirty_ = false;
   bool readOnly_ = false;
+  std::optional<FileResult> lastSaveFailure_;
   // The file as Load read it, for the copy a damaged value keeps; empty when no file was read.
   std::string loadedBytes_;
   bool damagedCopyKept_ = false;
