@@ -44,8 +44,9 @@ void ReportMonetezationAdsEvent(const std::vector<KibanaMonetezationAdsModel>& r
   request.Request(
       [onSuccess = std::move(onSuccess), onFail, size = records.size()](const RequestOutput& reply) {
         if (!IsServersAnswer(reply.output(), size))
-          return ReportFailure(onFail, {.state = ErrorState::Error, .code = 200,
-                                        .message = "the reply is not the server's answer to a batch"});
+          return ReportFailure(
+              onFail,
+              {.state = ErrorState::Error, .code = 200, .message = "the reply is not the server's answer to a batch"});
         if (onSuccess) onSuccess();
       },
       [onFail](NetworkError error) { ReportFailure(onFail, std::move(error)); });

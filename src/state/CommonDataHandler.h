@@ -46,7 +46,9 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
   // While one lives, damaged values throw instead of being replaced by their default.
   class StrictReads {
    public:
-    explicit StrictReads(CommonDataHandler& data) : data_(data), before_(data.strictReads_) { data.strictReads_ = true; }
+    explicit StrictReads(CommonDataHandler& data) : data_(data), before_(data.strictReads_) {
+      data.strictReads_ = true;
+    }
     ~StrictReads() { data_.strictReads_ = before_; }
     StrictReads(const StrictReads&) = delete;
     StrictReads& operator=(const StrictReads&) = delete;

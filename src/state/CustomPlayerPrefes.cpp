@@ -74,8 +74,8 @@ void CustomPlayerPrefes::SaveEmpty(std::string_view key) {
 std::string CustomPlayerPrefes::GetValue(std::string_view key, std::string_view strDefaultValue) const {
   std::string stored = Prefs().GetString(MD5TheKey(key), strDefaultValue);
   if (stored.empty() || stored == strDefaultValue) return std::string(strDefaultValue);
-  DecryptionResultEntity opened =
-      AESUtils::DecryptToStr(AESUtils::ByteView(CipherBackend::Base64Decode(stored)), CipherBackend::AsBytes(key_), iv_);
+  DecryptionResultEntity opened = AESUtils::DecryptToStr(AESUtils::ByteView(CipherBackend::Base64Decode(stored)),
+                                                         CipherBackend::AsBytes(key_), iv_);
   if (!opened.WasUtf8) throw StoredValueError("it decrypts to bytes that are not UTF-8 text");
   return std::move(opened.ResultOfString);
 }

@@ -19,15 +19,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fstream>
-#include <iterator>
-
-#include <nlohmann/json.hpp>
 
 #include "config/NetworkConfigLoader.h"
 #include "core/GameScenes.h"

@@ -3,16 +3,14 @@
 // mends the value to its default; --dump-save shows damage without changing a byte; the files of
 // the player are the owner's only.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "net/AESUtils.h"
 #include "platform/engine/Application.h"
@@ -75,7 +73,8 @@ class DamagedSaveTest : public ::testing::Test {
     std::ofstream(File(), std::ios::trunc) << prefs.dump();
   }
   static std::string Encrypted(std::string_view text) {
-    nlohmann::json config = nlohmann::json::parse(Bytes(engine::ApplicationInfo::FindAssetsPath() / "Config/CommonConfig.json"));
+    nlohmann::json config =
+        nlohmann::json::parse(Bytes(engine::ApplicationInfo::FindAssetsPath() / "Config/CommonConfig.json"));
     return AESUtils::AESEncrtyptToStr(text, config["sKEY"].get<std::string>(), config["sIV"].get<std::string>());
   }
   Outcome Launch() {
@@ -179,9 +178,11 @@ TEST_F(DamagedSaveTest, AnInstallationWithoutItsBuildRecordSaysSoInOneLine) {
   fs::path shipped = engine::ApplicationInfo::FindAssetsPath();
   fs::create_directories(assets / "Config");
   for (const auto& entry : fs::directory_iterator(shipped))
-    if (entry.path().filename() != "Config") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+    if (entry.path().filename() != "Config")
+      fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
   for (const auto& entry : fs::directory_iterator(shipped / "Config"))
-    if (entry.path().filename() != "CommonConfig.json") fs::create_symlink(entry.path(), assets / "Config" / entry.path().filename());
+    if (entry.path().filename() != "CommonConfig.json")
+      fs::create_symlink(entry.path(), assets / "Config" / entry.path().filename());
 
   for (const char* mode : {"--headless --run-seconds 1", "--dump-save"}) {
     SCOPED_TRACE(mode);

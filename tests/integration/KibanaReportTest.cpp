@@ -1,6 +1,7 @@
 // The reports against the real trainer-server on loopback: what lands in the server's tables,
 // and a queue of impressions that outlives a server that went down and a restart of the game.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <cstdio>
@@ -12,8 +13,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <httplib.h>
 
 #include "analytics/KibanaEventDispatcher.h"
 #include "integration/NetworkGameFixture.h"
@@ -219,8 +218,9 @@ TEST_F(KibanaReportTest, APortalsPageKeepsTheQueueUntilTheServerTakesIt) {
   StartGame(server.Domain());
   ASSERT_TRUE(LoginAndInit()) << server.Log();
   ASSERT_TRUE(RunUntil([&] { return Stored() == 0; })) << server.Log();
-  EXPECT_EQ(server.Query("SELECT group_concat(ad_unit, ',') FROM (SELECT ad_unit FROM ad_impressions ORDER BY ad_unit)"),
-            "a,b");
+  EXPECT_EQ(
+      server.Query("SELECT group_concat(ad_unit, ',') FROM (SELECT ad_unit FROM ad_impressions ORDER BY ad_unit)"),
+      "a,b");
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ TEST(LanguageAgainstServerTest, TheLoginCarriesTheCodeOfTheSystemLanguage) {
     ASSERT_NE(server.Port(), 0) << server.Log();
     const std::filesystem::path script = dir.path() / "script.txt";
     std::ofstream(script) << "wait 3\nquit\n";
-    testsupport::Outcome run = testsupport::RunGame("--headless --ads none --server " + server.Domain() +
-                                                    " --language " + row.language + " --data-dir " +
-                                                    (dir.path() / "data").string() + " --script " + script.string());
+    testsupport::Outcome run =
+        testsupport::RunGame("--headless --ads none --server " + server.Domain() + " --language " + row.language +
+                             " --data-dir " + (dir.path() / "data").string() + " --script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output << "\n--- server\n" << server.Log();
     EXPECT_EQ(server.Query("SELECT language FROM users"), row.code) << server.Log();
   }

@@ -2,7 +2,6 @@
 // player's language, that progress cannot be saved there and why. Each language is shot at the
 // two reference sizes for a person to look at (IT_SCREENSHOT_DIR, else the test's folder).
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,7 +51,9 @@ TEST_F(UnwritableDataTest, ThePlayerIsToldOnceAndPlaysOn) {
       const fs::path script = dir.path() / "script.txt";
       std::ofstream(script, std::ios::trunc) << "wait 2.5\n"
                                                 "expect-window SaveFailedView\n"
-                                                "screenshot " << shot.string() << "\n"
+                                                "screenshot "
+                                             << shot.string()
+                                             << "\n"
                                                 "click SaveFailedView/_CloseBtn\n"
                                                 "wait 1\n"
                                                 "expect-no-window SaveFailedView\n"

@@ -40,8 +40,8 @@ class PlayerPrefs {
   // Why the last save failed; empty after a save that succeeded (or before the first).
   const std::optional<FileResult>& LastSaveFailure() const { return lastSaveFailure_; }
   // Keeps a copy of the file's bytes as Load read them beside it (prefs.json.damaged-<time>),
-  // the first time after a load (once a run) it is asked; later calls do nothing. The path of the copy, empty when none was
-  // written (read-only, nothing was read, or the write failed: logged).
+  // the first time after a load (once a run) it is asked; later calls do nothing. The path of the copy, empty when none
+  // was written (read-only, nothing was read, or the write failed: logged).
   std::filesystem::path KeepDamagedCopy();
 
   // --- values

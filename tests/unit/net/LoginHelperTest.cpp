@@ -96,10 +96,12 @@ TEST_F(LoginHelperTest, RepliesThatAreNoLoginAnswerChangeNothingAndCountAsFailur
 }
 
 TEST_F(LoginHelperTest, AnAnswerThatDoesNotOpenCountsAgainstItsDomainSoTheNextLoginTriesTheBackup) {
-  nlohmann::json user{{"user", {{"uid", "7"}, {"rid", "r-7"}, {"utype", "u_money"}}}, {"config", nlohmann::json::object()}};
+  nlohmann::json user{{"user", {{"uid", "7"}, {"rid", "r-7"}, {"utype", "u_money"}}},
+                      {"config", nlohmann::json::object()}};
   Attempt();
   const std::string primary = transport->requests.back()->request.url;
-  transport->CompleteLast(FakeTransport::Reply(200, testsupport::LoginEnvelope("token-7", user, "not the pass phrase")));
+  transport->CompleteLast(
+      FakeTransport::Reply(200, testsupport::LoginEnvelope("token-7", user, "not the pass phrase")));
   EXPECT_EQ(failures, 1);
 
   Attempt();

@@ -306,7 +306,6 @@ TEST_F(CommonDataHandlerTest, JsonThatDoesNotReadGivesTheDefault) {
   EXPECT_EQ(data().MonetezationAdsKibanaEvent(), AdsRecords());
 }
 
-
 // --- damaged values inside a readable save
 
 enum class Damage { NotBase64, DoesNotDecrypt, NotItsType };
@@ -392,8 +391,8 @@ TEST_F(DamagedValueTest, EveryKeyDamagedEveryWayReadsItsDefaultAndKeepsTheRest) 
       std::vector<std::filesystem::path> copies = Copies();
       ASSERT_EQ(copies.size(), 1u);
       EXPECT_EQ(Bytes(copies[0]), asRead) << "the file exactly as it was read";
-      EXPECT_EQ(std::filesystem::status(copies[0]).permissions(), std::filesystem::perms::owner_read |
-                                                                      std::filesystem::perms::owner_write);
+      EXPECT_EQ(std::filesystem::status(copies[0]).permissions(),
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
       // The default replaced the damage in the store: the next launch reads it cleanly.
       data().localDataManager.ForceSave();

@@ -1,10 +1,10 @@
 // The counters' step up: one more, except at the type's maximum, where it stays.
-#include "state/Saturating.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+
+#include "state/Saturating.h"
 
 namespace {
 
