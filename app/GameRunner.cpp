@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "Script.h"
 #include "ScriptRunner.h"
@@ -15,7 +16,9 @@
 #include "core/GameScenes.h"
 #include "platform/engine/AudioDevice.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/Pointer.h"
 #include "platform/gui/Root.h"
@@ -31,6 +34,14 @@ constexpr engine::Color kBackground{0.11f, 0.13f, 0.18f, 1};
 constexpr int kDefaultFrameRate = 60;
 // The seed of a script run without --seed: the same script plays the same game.
 constexpr uint32_t kScriptSeed = 1;
+
+// The build's record (cipher key, analytics keys): nothing of the player's data opens without it.
+constexpr const char* kBuildRecord = "Config/CommonConfig.json";
+
+std::string MissingBuildRecord(const std::filesystem::path& assets) {
+  return "the assets folder " + assets.string() + " lacks a readable build record " + kBuildRecord +
+         "; reinstall the game, or pass --assets with a complete assets folder";
+}
 
 int Fail(const std::string& message) {
   std::cerr << "idle-trainer: " << message << '\n';
@@ -56,13 +67,23 @@ class FramePacer {
 }  // namespace
 
 int GameRunner::DumpSave(engine::EngineSettings&& settings) {
-  engine::Engine engine(std::move(settings));  // reads prefs.json (a damaged file is moved aside)
+  settings.loadPrefs = false;  // read below without moving a damaged file aside
+  engine::Engine engine(std::move(settings));
+  const std::filesystem::path& file = engine.Prefs().FilePath();
+  if (std::optional<std::string> why = engine.Prefs().LoadReadOnly())
+    return Fail("the player's data " + file.string() + " is damaged and cannot be read (" + *why +
+                "); it was left as it is");
+  std::vector<std::string> damaged;
   try {
-    std::cout << SaveDump::ToJson() << '\n';
+    std::cout << SaveDump::ToJson(&damaged) << '\n';
   } catch (const CommonConfigLoader::MissingConfigError& e) {
     return Fail(std::string("cannot decode the player's data: ") + e.what());
   }
-  return 0;
+  if (damaged.empty()) return 0;
+  std::cerr << "idle-trainer: the player's data " << file.string() << " is damaged: " << damaged.size()
+            << " value(s) do not decode; it was left as it is\n";
+  for (const std::string& line : damaged) std::cerr << "  " << line << '\n';
+  return 1;
 }
 
 int GameRunner::Run() {
@@ -74,11 +95,12 @@ int GameRunner::Run() {
   if (settings.app.assetsPath.empty()) return Fail("no assets folder found beside the program; pass --assets DIR");
   if (!fs::is_directory(settings.app.assetsPath, error))
     return Fail("assets folder not found: " + settings.app.assetsPath.string());
+  if (!fs::is_regular_file(settings.app.assetsPath / kBuildRecord, error))
+    return Fail(MissingBuildRecord(settings.app.assetsPath));
   settings.app.dataPath = options_.dataDir.empty() ? engine::ApplicationInfo::DefaultDataPath() : options_.dataDir;
-  fs::create_directories(settings.app.dataPath, error);
-  if (error) return Fail("cannot create the data folder " + settings.app.dataPath.string() + ": " + error.message());
-
-  if (options_.dumpSave) return DumpSave(std::move(settings));
+  if (options_.dumpSave) return DumpSave(std::move(settings));  // writes nothing, not even the folder
+  if (engine::FileResult made = engine::FileSystem::Real().CreateDirectories(settings.app.dataPath); !made)
+    return Fail("cannot create the data folder: " + made.Message());
 
   // The simulated device: what the phone would tell about its country and system language.
   if (options_.country) sdk::NativeHelper::SetCountrySetting(*options_.country);
@@ -126,6 +148,7 @@ int GameRunner::Run() {
   if (interactive) sdk::NativeHelper::SetClipboardHook([&window](std::string_view text) { window->SetClipboardText(text); });
 
   engine::Engine engine(std::move(settings));
+  if (!CommonConfigLoader::Instance().HasConfig()) return Fail(MissingBuildRecord(engine.App().assetsPath));
   SeedAdNetwork();
   if (options_.server) NetworkConfigLoader::Instance().SetServerOverride(*options_.server);
   GameScenes::RegisterComponents();

@@ -5,6 +5,7 @@
 #include "analytics/EventStatsName.h"
 #include "platform/sdk/AdMediation.h"
 #include "state/CommonDataHandler.h"
+#include "state/Saturating.h"
 
 void VideoAds::LoadAds() {
   if (!listener_) {
@@ -36,7 +37,7 @@ void VideoAds::SendShowEvents(ShowAdPlace place) {
   AttributionHelper& attribution = AttributionHelper::Instance();
   attribution.EventTrace(AttributionHelper::watch_video());
   CommonDataHandler& data = CommonDataHandler::Instance();
-  int32_t count = data.PlayVideoCount() + 1;
+  int32_t count = Saturating::Increment(data.PlayVideoCount());
   data.SetPlayVideoCount(count);
   if (count == 1) attribution.EventTrace(AttributionHelper::watch_video_1(), false);
   if (count == 10) attribution.EventTrace(AttributionHelper::watch_video_10(), false);

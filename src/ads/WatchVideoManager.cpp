@@ -10,6 +10,7 @@
 #include "core/TrainerManager.h"
 #include "platform/engine/Log.h"
 #include "state/CommonDataHandler.h"
+#include "state/Saturating.h"
 #include "ui/GameUIUtils.h"
 #include "ui/MessageManager.h"
 
@@ -277,7 +278,7 @@ bool WatchVideoManager::IsCanPlayInterstitialAd(InterstitialPlace type) const {
 bool WatchVideoManager::AnswerViewCloseInterstitial() {
   if (!IsCanPlayInterstitialAd(InterstitialPlace::Answer_close)) return false;
   CommonDataHandler& data = CommonDataHandler::Instance();
-  int32_t count = data.AnswerViewCloseCount() + 1;
+  int32_t count = Saturating::Increment(data.AnswerViewCloseCount());
   // At or past the threshold, so that a threshold lowered by the remote settings still fires.
   bool show = count >= LiveConfig().interstitial_ad_milestone_interval;
   data.SetAnswerViewCloseCount(show ? 0 : count);
@@ -295,7 +296,7 @@ bool WatchVideoManager::RewardViewCloseInterstitial() {
   if (!IsCanPlayInterstitialAd(InterstitialPlace::Reward_close)) return false;
   CommonDataHandler& data = CommonDataHandler::Instance();
   const BaseConfigCSVAutoModel& c = LiveConfig();
-  int32_t count = data.VideoViewClickCount() + 1;
+  int32_t count = Saturating::Increment(data.VideoViewClickCount());
   int64_t now = Now();
   bool show = count >= c.interstitial_ad_show_time && now - data.LastInterstitialAdPlayTime() >= c.interstitial_ad_interval_time;
   data.SetVideoViewClickCount(show ? 0 : count);
@@ -308,7 +309,7 @@ bool WatchVideoManager::RewardViewCloseInterstitial() {
 bool WatchVideoManager::ShopViewCloseInterstitial() {
   CommonDataHandler& data = CommonDataHandler::Instance();
   if (!IsCanPlayInterstitialAd(InterstitialPlace::Shop_close) || data.HavePayAction()) return false;
-  int32_t count = data.ShopViewCloseCount() + 1;
+  int32_t count = Saturating::Increment(data.ShopViewCloseCount());
   bool show = count >= LiveConfig().interstitial_ad_shop_show_time;
   data.SetShopViewCloseCount(show ? 0 : count);
   if (show) PlayVideoUtils::Instance().ShowInterstitial(ShowAdPlace::ShopViewClose);

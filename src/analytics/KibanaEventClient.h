@@ -1,5 +1,6 @@
 // KibanaEventClient: the two report requests to the game server, without state of its own. Both
-// post JSON without the session token; the reply text is never read, only success or failure.
+// post JSON without the session token. A batch succeeds only on the server's own answer; the
+// active-user reply is never read.
 // Main thread; the callbacks run inside the frame's poll.
 #pragma once
 
@@ -11,7 +12,8 @@
 
 namespace KibanaEventClient {
 
-// Posts the batch as "record". A failure is first reported to the analytics SDK (AdIpm_Failure,
+// Posts the batch as "record". A reply that is not the server's answer counting the batch is a
+// failure (code 200). A failure is first reported to the analytics SDK (AdIpm_Failure,
 // action = the failure's message), then handed to onFail.
 void ReportMonetezationAdsEvent(const std::vector<KibanaMonetezationAdsModel>& records,
                                 std::function<void()> onSuccess, std::function<void(NetworkError)> onFail);

@@ -33,7 +33,9 @@ void MonetezationAdsEventReporter::CheckMonetezationEventList() {
 }
 
 void MonetezationAdsEventReporter::ReportToServer() {
-  requestList_.insert(requestList_.end(), adsEventList_.begin(), adsEventList_.end());
+  if (!requestList_.empty()) return;  // one batch in flight at a time
+  size_t count = std::min(adsEventList_.size(), MAX_RECORDS_PER_POST);
+  requestList_.assign(adsEventList_.begin(), adsEventList_.begin() + static_cast<std::ptrdiff_t>(count));
   if (requestList_.empty()) return;  // the count was set to 0 or less: nothing to post
   std::vector<KibanaMonetezationAdsModel> batch;
   batch.reserve(requestList_.size());

@@ -1,10 +1,12 @@
 // MonetezationAdsEventReporter: the queue that carries ad impressions to the game server even
 // when the network is down or the game closes mid-post. Every record is persisted with the
-// player data (MonetezationAdsKibanaEvent) after each change, the whole queue goes out as one
-// batch whenever no batch is in flight, and what the server accepted leaves the queue; the rest
-// waits for the next impression or the 480-second timer. Main thread only.
+// player data (MonetezationAdsKibanaEvent) after each change, the oldest records (at most
+// MAX_RECORDS_PER_POST) go out as one batch whenever no batch is in flight, and what the server
+// accepted leaves the queue; the rest waits for the next impression or the 480-second timer.
+// Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,9 @@ class MonetezationAdsEventReporter {
   using Record = std::shared_ptr<const KibanaMonetezationAdsModel>;
 
   static constexpr float CHECK_MONETEZTION_EVENT_INTERVAl = 480;
+  // Far below the server's limits (5,000 records, 2 MiB), so a queue that grew while the
+  // server was away can always be delivered.
+  static constexpr size_t MAX_RECORDS_PER_POST = 500;
 
   MonetezationAdsEventReporter();
   ~MonetezationAdsEventReporter();

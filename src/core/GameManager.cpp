@@ -19,6 +19,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "state/CommonDataHandler.h"
+#include "state/Saturating.h"
 #include "state/VersionUtils.h"
 #include "ui/ConvertUtil.h"
 #include "ui/EffectPoolManager.h"
@@ -49,7 +50,7 @@ void GameManager::Awake() {
 void GameManager::InitController() {
   EventStatsHelper::Init();
   CommonDataHandler& data = CommonDataHandler::Instance();
-  data.SetOpenAppCount(data.OpenAppCount() + 1);
+  data.SetOpenAppCount(Saturating::Increment(data.OpenAppCount()));
   RecordPointUtils::TrackOpenAppPoint();
   Client::TimestampClient(false);
 }

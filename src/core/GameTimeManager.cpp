@@ -5,6 +5,7 @@
 #include "core/TrainerManager.h"
 #include "platform/engine/Time.h"
 #include "state/CommonDataHandler.h"
+#include "state/Saturating.h"
 #include "state/TimeUtils.h"
 
 GameTimeManager::GameTimeManager() : CurrentUtcSeconds(TimeUtils::GetCurrentUTSeconds()) {}
@@ -15,7 +16,7 @@ void GameTimeManager::UpdateTime() {
 }
 
 void GameTimeManager::Tick() {
-  CommonDataHandler::Instance().SetUsingTime(CommonDataHandler::Instance().UsingTime() + 1);
+  CommonDataHandler::Instance().SetUsingTime(Saturating::Increment(CommonDataHandler::Instance().UsingTime()));
   PlayVideoUtils::Instance().UpdateVideoStatus();
   lastFreshTimeForSecond = engine::Time::time();
   TrainerManager::Instance().Tick();

@@ -114,6 +114,8 @@ DecryptionResultEntity DecryptToStr(ByteView cipherByte, ByteView key, ByteView 
   if (text.size() >= 3 && std::equal(text.begin(), text.begin() + 3, kByteOrderMark)) text = text.subspan(3);
   DecryptionResultEntity result;
   result.ResultOfString = ReadUtf8(text);
+  result.WasUtf8 = std::equal(text.begin(), text.end(), result.ResultOfString.begin(), result.ResultOfString.end(),
+                              [](uint8_t byte, char c) { return byte == static_cast<uint8_t>(c); });
   result.ResultOfByteArray.assign(result.ResultOfString.begin(), result.ResultOfString.end());
   return result;
 }

@@ -19,6 +19,7 @@
 #include "net/ThirdLoginApiRequestOutput.h"
 #include "net/TimestampOperation.h"
 #include "net/TimestampOutput.h"
+#include "net/UriUtils.h"
 #include "platform/engine/Log.h"
 #include "state/CommonDataHandler.h"
 #include "state/UserBasicInfo.h"
@@ -44,12 +45,16 @@ TimestampListener& CurrentTimestampListener() {
 void LoginServer(RequestSuccess<RequestOutput> onSuccess, RequestFail onFail) {
   LoginRequest request;
   request.ConfigHttpHeader(false);
+  const std::string host = UriUtils::AuthorityOf(UriUtils::WithDefaultScheme(request.Path(false)));
   request.Request(
-      [onSuccess, onFail](const RequestOutput& output) {
+      [onSuccess, onFail, host](const RequestOutput& output) {
         try {
           GameConfigHelper::Instance().ParseJson(output.output());
         } catch (const std::exception& e) {
           // CipherError or ResponseFormatError: the reply came, but it is not a login answer.
+          // That domain does not serve this game (a wrong pass phrase, a portal's page): undo the
+          // success's raise and score it as a failure, so the next login tries the backup.
+          LoginRequest::apiDomainConnDict.Add(host, -2);
           engine::Log::Warning("Client: the login reply could not be applied: ", e.what());
           if (onFail)
             onFail(NetworkError{ErrorState::Unknown, 200, std::string("the login reply does not read: ") + e.what()});

@@ -11,4 +11,6 @@ struct DecryptionResultEntity {
   std::string ResultOfString;
   // The UTF-8 bytes of ResultOfString.
   std::vector<uint8_t> ResultOfByteArray;
+  // False when some plaintext bytes were not UTF-8 (and so read as U+FFFD).
+  bool WasUtf8 = true;
 };

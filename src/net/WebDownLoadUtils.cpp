@@ -38,7 +38,9 @@ bool WritePngReplacing(const render::PixelImage& image, const std::filesystem::p
   part += ".part";
   std::error_code error;
   if (image.SavePng(part)) {
-    std::filesystem::rename(part, target, error);
+    // The player's own files are the owner's only, as the rest of the data folder.
+    std::filesystem::permissions(part, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+    if (!error) std::filesystem::rename(part, target, error);
     if (!error) return true;
     engine::Log::Error("avatar file ", target.string(), " could not be replaced: ", error.message());
   }

@@ -4,8 +4,11 @@
 #include <limits>
 
 #include "analytics/KibanaMonetezationAdsModel.h"
+#include "net/CipherError.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "ui/ConvertUtil.h"
 
 namespace {
@@ -25,12 +28,31 @@ std::optional<std::string> CommonDataHandler::StoredText(Datakey key) const {
   return text;
 }
 
+std::string CommonDataHandler::DamageCause(const std::exception& error) {
+  // The number errors quote the text they read, which may be a secret: they are named, not shown.
+  if (dynamic_cast<const CipherError*>(&error)) return std::string("it does not decrypt: ") + error.what();
+  if (dynamic_cast<const StoredValueError*>(&error)) return error.what();
+  if (dynamic_cast<const ConvertUtil::FormatError*>(&error)) return "it decrypts to text that is not of its type";
+  if (dynamic_cast<const ConvertUtil::OverflowError*>(&error)) return "it decrypts to a number its type cannot hold";
+  return {};
+}
+
+void CommonDataHandler::ReportDamaged(Datakey key, const std::string& cause) {
+  engine::Log::Error("player data ", DatakeyName(key), " is damaged (", cause,
+                     "); it reads as its default, which replaces it in the save");
+  engine::Engine::Current().Prefs().KeepDamagedCopy();
+}
+
 int64_t CommonDataHandler::GetLongReadAsInt(Datakey key) {
+  return Recovering(key, int64_t{0}, [&] { return ReadLongAsIntStrict(key); });
+}
+
+int64_t CommonDataHandler::ReadLongAsIntStrict(Datakey key) {
   try {
-    return Get<int32_t>(key, 0);
+    return ReadStrict<int32_t>(key, 0);
   } catch (const ConvertUtil::OverflowError&) {
-    // Beyond 64 bits too: that error is the caller's, as for any number that does not parse.
-    int64_t wide = Get<int64_t>(key, 0);
+    // Beyond 64 bits too: that is damage, as for any number that does not parse.
+    int64_t wide = ReadStrict<int64_t>(key, 0);
     int64_t nearest =
         std::clamp<int64_t>(wide, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     engine::Log::Warning("player data ", DatakeyName(key), " holds ", wide, ", beyond the 32-bit range; read as ",

@@ -4,12 +4,16 @@
 // other write waits for the store's 20-second window. Getters of lists, records and big numbers
 // return a fresh object each call; changing it changes nothing until it is written back.
 //
-// Failures are the store's (CustomPlayerPrefes.h): a value that does not decrypt, or a number
-// that does not parse, reaches the caller; a list or big number whose JSON does not read gives
-// the default. Main thread only; the instance lives for the process.
+// A stored value that does not decode (not Base64, does not decrypt, not UTF-8, not its key's
+// type) is damage, never the caller's problem: it reads as its default, the default replaces it
+// in the store, one line names the key and the cause, and the first such value of a run keeps a
+// copy of the file as it was read. Under StrictReads (tools that look without changing) the
+// store's errors (CustomPlayerPrefes.h, StoredValueError) reach the caller instead and nothing
+// is written. Main thread only; the instance lives for the process.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +36,7 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
   // --- by key
   template <class T>
   StoredValue::ReadType<T> Get(Datakey key, const T& defaultValue) {
-    return localDataManager.GetDataCommon<T>(key, defaultValue);
+    return Recovering(key, defaultValue, [&] { return ReadStrict(key, defaultValue); });
   }
   template <class T>
   void Save(Datakey key, const T& value, bool forceSave) {
@@ -41,6 +45,21 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
   // The decrypted text stored for the key; nullopt when nothing (or the empty text) is stored.
   // CipherError when the value does not decrypt. For tools that show the raw data.
   std::optional<std::string> StoredText(Datakey key) const;
+
+  // While one lives, damaged values throw instead of being replaced by their default.
+  class StrictReads {
+   public:
+    explicit StrictReads(CommonDataHandler& data) : data_(data), before_(data.strictReads_) {
+      data.strictReads_ = true;
+    }
+    ~StrictReads() { data_.strictReads_ = before_; }
+    StrictReads(const StrictReads&) = delete;
+    StrictReads& operator=(const StrictReads&) = delete;
+
+   private:
+    CommonDataHandler& data_;
+    bool before_;
+  };
 
   // --- installation and start-up
   std::string InstallVersion();  // default: the running application's version
@@ -138,8 +157,48 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
   LocalDataManager localDataManager;
 
  private:
+  template <class T>
+  StoredValue::ReadType<T> ReadStrict(Datakey key, const T& defaultValue);
+  template <class T, class Read>
+  StoredValue::ReadType<T> Recovering(Datakey key, const T& defaultValue, Read read);
+  // Why the error means the stored value is damaged; empty for any other error.
+  static std::string DamageCause(const std::exception& error);
+  // The log line and, the first time in a run, the copy of the file.
+  void ReportDamaged(Datakey key, const std::string& cause);
+
+  bool strictReads_ = false;
+
   // A long read as int is written as 64-bit text and read back as a 32-bit integer. A stored
   // value beyond that range (only an edited or damaged save, or seconds past 2038) reads as the
   // nearest 32-bit value with a warning rather than failing every read of a balance or a stamp.
   int64_t GetLongReadAsInt(Datakey key);
+  int64_t ReadLongAsIntStrict(Datakey key);
 };
+
+// --- templates
+
+template <class T>
+StoredValue::ReadType<T> CommonDataHandler::ReadStrict(Datakey key, const T& defaultValue) {
+  using V = std::remove_cvref_t<T>;
+  if constexpr (StoredValue::KindOf<V>() == StoredValue::Kind::Complex) {
+    std::optional<std::string> text = StoredText(key);
+    if (!text) return defaultValue;
+    if (std::optional<V> parsed = StoreJson<V>::Read(*text)) return std::move(*parsed);
+    throw StoredValueError("its JSON does not read as the value it holds");
+  } else {
+    return localDataManager.GetDataCommon<T>(key, defaultValue);
+  }
+}
+
+template <class T, class Read>
+StoredValue::ReadType<T> CommonDataHandler::Recovering(Datakey key, const T& defaultValue, Read read) {
+  try {
+    return read();
+  } catch (const std::exception& error) {
+    std::string cause = DamageCause(error);
+    if (strictReads_ || cause.empty()) throw;
+    Save(key, defaultValue, false);
+    ReportDamaged(key, cause);
+    return StoredValue::ReadType<T>(defaultValue);
+  }
+}

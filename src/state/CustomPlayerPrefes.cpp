@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "state/MD5Utils.h"
 #include "state/StoreJsonImpl.h"
+#include "ui/SaveFailedView.h"
 
 // The lists the game stores; other complex types are instantiated beside their JSON form.
 template struct StoreJson<std::vector<std::string>>;
@@ -73,12 +74,17 @@ void CustomPlayerPrefes::SaveEmpty(std::string_view key) {
 std::string CustomPlayerPrefes::GetValue(std::string_view key, std::string_view strDefaultValue) const {
   std::string stored = Prefs().GetString(MD5TheKey(key), strDefaultValue);
   if (stored.empty() || stored == strDefaultValue) return std::string(strDefaultValue);
-  return AESUtils::AESDecryptToStr(stored, CipherBackend::AsBytes(key_), iv_);
+  DecryptionResultEntity opened = AESUtils::DecryptToStr(AESUtils::ByteView(CipherBackend::Base64Decode(stored)),
+                                                         CipherBackend::AsBytes(key_), iv_);
+  if (!opened.WasUtf8) throw StoredValueError("it decrypts to bytes that are not UTF-8 text");
+  return std::move(opened.ResultOfString);
 }
 
 void CustomPlayerPrefes::SaveToDisk(bool forceSave) {
   float now = engine::Time::time();
   if (!forceSave && !(now - lastSaveTime > AUTO_SAVE_TO_DISK_INTERVAL)) return;
-  Prefs().Save();
+  engine::PlayerPrefs& prefs = Prefs();
+  // A look-only store (a dump) refuses every save by design: nobody to tell.
+  if (!prefs.Save() && !prefs.IsReadOnly() && !toldSaveFailure_) toldSaveFailure_ = SaveFailedView::Show();
   lastSaveTime = now;
 }

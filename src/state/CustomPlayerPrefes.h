@@ -5,13 +5,15 @@
 // AUTO_SAVE_TO_DISK_INTERVAL seconds of game time unless forced; until then they live only in the
 // engine's prefs in memory. Main thread, no locks; it reads the current engine on every call.
 //
-// Failures by design, none caught here: a stored value that does not open is CipherError; a
-// stored text that is not the expected integer or number is ConvertUtil::FormatError or
-// OverflowError. A missing or emptied value, or JSON that does not read as T, gives the default.
+// Failures by design, none caught here: a stored value that does not open is CipherError, one
+// that opens to bytes that are not UTF-8 is StoredValueError; a stored text that is not the
+// expected integer or number is ConvertUtil::FormatError or OverflowError. A missing or emptied
+// value, or JSON that does not read as T, gives the default.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,6 +22,13 @@
 
 #include "state/StoreJson.h"
 #include "ui/ConvertUtil.h"
+
+// A stored value that opens but is not what its key holds (bytes that are not UTF-8, JSON that
+// does not read as the key's type). The message never quotes the value.
+class StoredValueError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 namespace StoredValue {
 
@@ -94,11 +103,13 @@ class CustomPlayerPrefes {
   void Save(std::string_view key, std::string_view value);
   // Stores the empty string, unencrypted, then an unforced SaveToDisk.
   void SaveEmpty(std::string_view key);
-  // The decrypted value, or strDefaultValue when the entry is missing, empty or equal to it.
+  // The decrypted value, or strDefaultValue when the entry is missing, empty or equal to it;
+  // StoredValueError when it decrypts to bytes that are not UTF-8.
   std::string GetValue(std::string_view key, std::string_view strDefaultValue) const;
   // Flushes the prefs when forced, or when more than AUTO_SAVE_TO_DISK_INTERVAL seconds of game
   // time have passed since the last flush; a flush restarts the window (even one the disk failed,
-  // which the engine logs: the next try is a window later rather than at every tap).
+  // which the engine logs: the next try is a window later rather than at every tap). The first
+  // failed flush that the player can be told about opens SaveFailedView, once for the store.
   void SaveToDisk(bool forceSave);
 
   // --- typed values
@@ -126,6 +137,7 @@ class CustomPlayerPrefes {
 
   std::string key_;
   std::vector<uint8_t> iv_;
+  bool toldSaveFailure_ = false;
 };
 
 // --- templates
@@ -204,8 +216,14 @@ StoredValue::ReadType<T> CustomPlayerPrefes::ReadyToGetValue(std::string_view ke
     (void)GetValue(key, "");
     return StoredValue::ReadType<T>();
   } else if constexpr (StoredValue::KindOf<V>() == Kind::Complex) {
-    // A missing or emptied entry reads as "", which is never JSON: the default, as for bad JSON.
-    std::string text = GetValue(key, "");
+    // A missing or emptied entry reads as "", which is never JSON: the default, as for bad JSON
+    // (and for bytes that are not even text).
+    std::string text;
+    try {
+      text = GetValue(key, "");
+    } catch (const StoredValueError&) {
+      return defaultValue;
+    }
     if (!text.empty())
       if (std::optional<V> parsed = StoreJson<V>::Read(text)) return std::move(*parsed);
     return defaultValue;

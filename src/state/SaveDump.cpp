@@ -97,8 +97,10 @@ Json Read(CommonDataHandler& data, Datakey key) {
 
 }  // namespace
 
-std::string SaveDump::ToJson() {
+std::string SaveDump::ToJson(std::vector<std::string>* damaged) {
   CommonDataHandler& data = CommonDataHandler::Instance();
+  // A dump shows damage as it is; it must not mend it, which would write.
+  CommonDataHandler::StrictReads strict(data);
   Json dump = Json::object();
   for (Datakey key : AllDatakeys()) {
     std::string name(DatakeyName(key));
@@ -106,6 +108,7 @@ std::string SaveDump::ToJson() {
       dump[name] = Read(data, key);
     } catch (const std::exception& error) {
       dump[name] = Json{{"error", error.what()}};
+      if (damaged) damaged->push_back(name + ": " + error.what());
     }
   }
   return dump.dump(2, ' ', false, kReplace);

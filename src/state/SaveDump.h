@@ -8,10 +8,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace SaveDump {
 
-// The object as JSON text, indented by two spaces.
-std::string ToJson();
+// The object as JSON text, indented by two spaces. Reads strictly: damage shows, and nothing is
+// mended or written. `damaged`, when given, receives "Name: why" for each damaged value.
+std::string ToJson(std::vector<std::string>* damaged = nullptr);
 
 }  // namespace SaveDump

@@ -1,6 +1,7 @@
 #include "state/UserBasicInfo.h"
 
 #include "analytics/AttributionHelper.h"
+#include "config/LanguageHelper.h"
 #include "config/NetworkConfigLoader.h"
 #include "net/AndroidToolHelper.h"
 #include "net/DeviceHelper.h"
@@ -21,7 +22,7 @@ std::string UserBasicInfo::GetCountry() { return AndroidToolHelper::getCountry()
 
 std::string UserBasicInfo::GetLanguage() {
   if (languageCodeSource_) return languageCodeSource_();
-  return "EN";
+  return LanguageHelper::Get2LetterISOCodeFromSystemLanguage();
 }
 
 int UserBasicInfo::GetTimeZone() {

@@ -1,7 +1,7 @@
 // UserBasicInfo: the identity and device fields that requests to the game server and event
 // reports carry, in one place. Each value is read when asked for, from the player data, the
 // application, the device-identity helpers or the attribution SDK; nothing is kept here except
-// the source of the language code. Main thread; created on first use.
+// a replacement source of the language code. Main thread; created on first use.
 #pragma once
 
 #include <functional>
@@ -25,9 +25,9 @@ class UserBasicInfo : public Singleton<UserBasicInfo> {
 
   // --- device
   std::string GetCountry();
-  // Two-letter code of the system language ("EN" until a source is set, as for an unknown one).
+  // Two-letter code of the device's system language (LanguageHelper; "EN" for one without a code).
   std::string GetLanguage();
-  // The localization layer names the system language's code through this.
+  // Replaces where the code comes from; an empty source restores the system language's.
   void SetLanguageCodeSource(LanguageCodeSource source) { languageCodeSource_ = std::move(source); }
   // Whole hours of the standard UTC offset, the fraction dropped toward zero (+5:30 gives 5).
   int GetTimeZone();

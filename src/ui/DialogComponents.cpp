@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/LanguageSelectView.h"
+#include "ui/SaveFailedView.h"
 #include "ui/SettingView.h"
 #include "ui/WarningView.h"
 
@@ -9,4 +10,5 @@ void RegisterDialogComponents() {
   engine::ComponentRegistry::Register<SettingView>("SettingView");
   engine::ComponentRegistry::Register<WarningView>("WarningView");
   engine::ComponentRegistry::Register<LanguageSelectView>("LanguageSelectView");
+  engine::ComponentRegistry::Register<SaveFailedView>("SaveFailedView");
 }

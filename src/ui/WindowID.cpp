@@ -16,6 +16,7 @@ std::string_view WindowIDText(WindowID id) {
     case WindowID::GeneralRewardView: return "GeneralRewardView";
     case WindowID::RolesSelectView: return "RolesSelectView";
     case WindowID::AnswerView: return "AnswerView";
+    case WindowID::SaveFailedView: return "SaveFailedView";
   }
   return "WindowID(unknown)";
 }

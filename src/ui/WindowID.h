@@ -19,6 +19,7 @@ enum class WindowID {
   GeneralRewardView,
   RolesSelectView,
   AnswerView,
+  SaveFailedView,
 };
 
 // The member's name ("MainView"); "WindowID(unknown)" for a value outside the list.

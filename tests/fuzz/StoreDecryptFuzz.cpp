@@ -8,25 +8,45 @@
 // Each input is tried twice: as the stored text itself, and as the plaintext behind a stored
 // value, so that the text readers see every byte sequence and not only what survives the padding
 // check. The seeds are values the store wrote.
+//
+// Then the same input damages one value of a good save (the one a first launch writes): its first
+// byte picks the key (and, by its top bit, whether the rest is the stored text or the plaintext
+// behind it), and the game starts on that save. Start-up must complete: the loading window gives
+// way to the next one within a few seconds of game time, as it does on the good save.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/NetworkConfigLoader.h"
+#include "core/GameScenes.h"
+#include "core/InitState.h"
 #include "net/AESUtils.h"
 #include "net/CipherBackend.h"
+#include "net/DomainScoreTable.h"
+#include "platform/engine/AudioDevice.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/gui/Localization.h"
+#include "platform/gui/Pointer.h"
 #include "state/CustomPlayerPrefes.h"
+#include "state/Datakey.h"
 #include "state/MD5Utils.h"
 #include "ui/ConvertUtil.h"
+#include "ui/Singleton.h"
+#include "ui/UICenterMasterManager.h"
+#include "ui/UIManagerBase.h"
 
 namespace {
 
@@ -39,6 +59,7 @@ constexpr std::string_view kKey = "Fuzzed";
 struct Harness {
   Harness() {
     engine::Log::SetSink([](const engine::LogRecord&) {});
+    engine::AudioDevice::SetOutput(engine::AudioOutput::Silent);
     folder = fs::temp_directory_path() / ("idle-trainer-fuzz-" + std::to_string(::getpid()));
     engine::EngineSettings settings;
     settings.app.dataPath = folder;
@@ -84,6 +105,7 @@ void Outcome(Read read) {
   } catch (const CipherError&) {
   } catch (const ConvertUtil::FormatError&) {
   } catch (const ConvertUtil::OverflowError&) {
+  } catch (const StoredValueError&) {
   }
 }
 
@@ -103,6 +125,86 @@ void ReadEveryType(CustomPlayerPrefes& store, engine::PlayerPrefs& prefs, const 
   });
 }
 
+// --- start-up on a save with one damaged value
+
+// Forgets what a launch left in the process, as a new process would start.
+void ResetProcess() {
+  SingletonRegistry::DestroyAll();
+  InitState::IsInit = false;
+  DomainScoreTable::ResetAll();
+  UIManagerBase::CurrentLinkedListWindowID.clear();
+  gui::Localization::Clear();
+  gui::Pointer::Reset();
+}
+
+// One launch on `folder`, headless on a manual clock, every request to a closed loopback port.
+// True when the loading window gave way to the next window within kStartSeconds.
+bool StartsUp(const fs::path& folder) {
+  constexpr double kStartSeconds = 4;
+  constexpr double kStep = 0.05;
+  ResetProcess();
+  auto clock = std::make_shared<engine::ManualClock>();
+  engine::EngineSettings settings;
+  settings.app.dataPath = folder;
+  settings.clock = clock;
+  settings.loadPrefs = true;
+  bool started = false;
+  {
+    engine::Engine game(std::move(settings));
+    NetworkConfigLoader::Instance().SetServerOverride("127.0.0.1:9");
+    GameScenes::RegisterComponents();
+    GameScenes::RegisterScenes(game);
+    game.LoadScene(GameScenes::kFirstScene);
+    game.SetFocus(true);
+    for (double t = 0; t < kStartSeconds && !started; t += kStep) {
+      clock->Advance(kStep);
+      game.RunFrame();
+      UICenterMasterManager* windows = UICenterMasterManager::Instance();
+      started = windows && !windows->HasShowWindow(WindowID::LoadingView) &&
+                (windows->HasShowWindow(WindowID::RolesSelectView) || windows->HasShowWindow(WindowID::MainView));
+    }
+    game.Quit();
+  }
+  ResetProcess();
+  return started;
+}
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The save of a first launch, made once. A game that does not start even on it is a broken
+// harness, not a finding: that aborts too, at once.
+const std::string& GoodSave() {
+  static const std::string save = [] {
+    Harness& harness = TheHarness();
+    const fs::path folder = harness.folder / "good";
+    fs::create_directories(folder);
+    if (!StartsUp(folder)) std::abort();
+    return FileBytes(folder / "prefs.json");
+  }();
+  return save;
+}
+
+void StartOnDamagedSave(std::string_view input) {
+  if (input.empty()) return;
+  Harness& harness = TheHarness();
+  const auto byte = static_cast<uint8_t>(input[0]);
+  const Datakey key = AllDatakeys()[(byte & 0x7F) % kDatakeyCount];
+  const std::string value(input.substr(1));
+  nlohmann::json save = nlohmann::json::parse(GoodSave());
+  save[MD5Utils::Md5Encript(DatakeyName(key))] =
+      (byte & 0x80) ? AESUtils::EncrtyptToStr(value, harness.key, harness.iv) : value;
+  const fs::path folder = harness.folder / "damaged";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  // Invalid UTF-8 in the stored text cannot be written as JSON: as the prefs would hold it.
+  std::ofstream(folder / "prefs.json", std::ios::binary)
+      << save.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!StartsUp(folder)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -115,5 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   prefs.SetString(harness.digest, AESUtils::EncrtyptToStr(input, harness.key, harness.iv));
   ReadEveryType(*harness.store, prefs, &input);
+
+  StartOnDamagedSave(input);
   return 0;
 }

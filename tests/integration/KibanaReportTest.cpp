@@ -1,6 +1,7 @@
 // The reports against the real trainer-server on loopback: what lands in the server's tables,
 // and a queue of impressions that outlives a server that went down and a restart of the game.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "analytics/KibanaEventDispatcher.h"
 #include "integration/NetworkGameFixture.h"
@@ -171,6 +173,54 @@ TEST_F(KibanaReportTest, TheServerTimeAndTheCountryComeFromTheServer) {
   ASSERT_TRUE(RunUntil([&] { return server.CountRequests("POST /qb_auth/auth_reattrb 200") == 1; })) << server.Log();
   EXPECT_EQ(CommonDataHandler::Instance().curCountryCode(), "NZ");
   EXPECT_EQ(server.Query("SELECT country FROM users"), "NZ");
+}
+
+// A queue that grew while the server was away goes out in batches the server takes, oldest first,
+// one batch a trigger.
+TEST_F(KibanaReportTest, ALongQueueReachesTheServerFiveHundredRecordsAtATime) {
+  TrainerServerProcess server(TrainerServerProcess::Settings(testsupport::kIntegrationPassphrase));
+  ASSERT_NE(server.Port(), 0) << server.Log();
+  StartGame(server.Domain());
+  std::vector<KibanaMonetezationAdsModel> queued(1234);
+  for (size_t i = 0; i < queued.size(); ++i) queued[i].ad_unit = "u" + std::to_string(i);
+  CommonDataHandler::Instance().SetMonetezationAdsKibanaEvent(queued);
+  ASSERT_TRUE(LoginAndInit()) << server.Log();
+  for (size_t delivered : {500u, 1000u, 1234u}) {
+    ASSERT_TRUE(RunUntil([&] { return !reporter().IsPosting(); })) << server.Log();
+    EXPECT_EQ(server.Query("SELECT count(*) FROM ad_impressions"), std::to_string(delivered)) << server.Log();
+    EXPECT_EQ(Stored(), queued.size() - delivered);
+    reporter().CheckMonetezationEventList();  // the next trigger
+  }
+  EXPECT_EQ(server.Query("SELECT count(*) FROM ad_impressions WHERE ad_unit IN ('u0', 'u499', 'u500', 'u1233')"), "4");
+}
+
+// A network that answers every request with its own page (a captive portal): 200, but not the
+// server's answer. The queue keeps every record until the real server takes them.
+TEST_F(KibanaReportTest, APortalsPageKeepsTheQueueUntilTheServerTakesIt) {
+  httplib::Server portal;
+  portal.Post(".*", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("<html><body>Accept the terms to get online</body></html>", "text/html");
+  });
+  int port = portal.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { portal.listen_after_bind(); });
+  StartGame("127.0.0.1:" + std::to_string(port));
+  KibanaEventDispatcher::Instance().Init();  // as after a login: the reports start
+  for (const char* unit : {"a", "b"}) {
+    Impression(unit);
+    ASSERT_TRUE(RunUntil([&] { return !reporter().IsPosting(); }));
+  }
+  portal.stop();
+  serving.join();
+  EXPECT_EQ(Stored(), 2u) << "nothing was delivered, so nothing left the queue";
+
+  TrainerServerProcess server(TrainerServerProcess::Settings(testsupport::kIntegrationPassphrase));
+  ASSERT_NE(server.Port(), 0) << server.Log();
+  StartGame(server.Domain());
+  ASSERT_TRUE(LoginAndInit()) << server.Log();
+  ASSERT_TRUE(RunUntil([&] { return Stored() == 0; })) << server.Log();
+  EXPECT_EQ(
+      server.Query("SELECT group_concat(ad_unit, ',') FROM (SELECT ad_unit FROM ad_impressions ORDER BY ad_unit)"),
+      "a,b");
 }
 
 }  // namespace

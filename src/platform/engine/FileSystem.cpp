@@ -21,7 +21,8 @@ auto Retrying(Call call) {
 class RealFileSystem final : public FileSystem {
  public:
   FileResult OpenForWriting(const std::filesystem::path& path, FileHandle& handle) override {
-    int fd = Retrying([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+    // Owner only: what the engine writes holds the player's session and identity.
+    int fd = Retrying([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); });
     if (fd < 0) return FileResult::Failure(FileStep::Open, path, errno);
     handle = FileHandle{fd, path};
     return FileResult::Success();
@@ -81,9 +82,16 @@ class RealFileSystem final : public FileSystem {
   }
 
   FileResult CreateDirectories(const std::filesystem::path& folder) override {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return FileResult::Failure(FileStep::CreateDirectories, QuotedPath(folder), error);
+    // Each missing level is made owner-only; levels that exist keep the mode they have.
+    std::filesystem::path level;
+    for (const std::filesystem::path& part : folder) {
+      level /= part;
+      if (::mkdir(level.c_str(), 0700) == 0 || errno == EEXIST) continue;
+      return FileResult::Failure(FileStep::CreateDirectories, level, errno);
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return FileResult::Failure(FileStep::CreateDirectories, folder, errno);
+    if (!S_ISDIR(info.st_mode)) return FileResult::Failure(FileStep::CreateDirectories, folder, ENOTDIR);
     return FileResult::Success();
   }
 

@@ -64,6 +64,7 @@ class FileSystem {
   static FileSystem& Real();
 
   // --- writing a file: open (create or truncate), write all, flush to disk, close
+  // A file it creates is the owner's only (0600).
   virtual FileResult OpenForWriting(const std::filesystem::path& path, FileHandle& handle) = 0;
   // Writes every byte, going on after short writes and interruptions.
   virtual FileResult Write(FileHandle& handle, std::string_view bytes) = 0;
@@ -79,6 +80,7 @@ class FileSystem {
   // A rename too, kept apart so that a test can fail it without failing a save's rename.
   virtual FileResult MoveAside(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual FileResult Remove(const std::filesystem::path& path) = 0;
+  // Folders it creates are the owner's only (0700); existing ones are left as they are.
   virtual FileResult CreateDirectories(const std::filesystem::path& folder) = 0;
   // `exists` is set only on success; a missing path is a success with false.
   virtual FileResult Exists(const std::filesystem::path& path, bool& exists) = 0;

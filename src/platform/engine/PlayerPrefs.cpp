@@ -72,23 +72,51 @@ PlayerPrefs::PlayerPrefs(std::filesystem::path file, FileSystem& fs) : file_(std
 // --- the file
 
 void PlayerPrefs::Load() {
+  if (std::optional<std::string> why = ReadFile()) SetAsideUnreadable(*why);
+}
+
+std::optional<std::string> PlayerPrefs::LoadReadOnly() {
+  readOnly_ = true;
+  return ReadFile();
+}
+
+std::optional<std::string> PlayerPrefs::ReadFile() {
   values_.clear();
+  loadedBytes_.clear();
+  damagedCopyKept_ = false;
   dirty_ = false;
   damagedInPlace_.reset();
   std::string bytes;
   FileResult read = fs_.ReadAll(file_, bytes);
   if (!read) {
-    if (read.Error() != std::errc::no_such_file_or_directory) SetAsideUnreadable(read.Message());
-    return;
+    if (read.Error() == std::errc::no_such_file_or_directory) return std::nullopt;
+    return read.Message();
   }
   std::string why;
   if (!ParseObjectOfStrings(bytes, values_, why)) {
     values_.clear();
-    SetAsideUnreadable(why);
+    return why;
   }
+  loadedBytes_ = std::move(bytes);
+  return std::nullopt;
+}
+
+std::filesystem::path PlayerPrefs::KeepDamagedCopy() {
+  if (readOnly_ || damagedCopyKept_ || loadedBytes_.empty()) return {};
+  // Once a run even when the write fails: a retry at every damaged read would flood the log.
+  damagedCopyKept_ = true;
+  const std::filesystem::path copy = FreeDamagedName();
+  if (copy.empty() || !WriteAtomically(copy, loadedBytes_)) {
+    Log::Error("PlayerPrefs: no copy of ", QuotedPath(file_), " with its damaged value could be kept beside it");
+    return {};
+  }
+  Log::Error("PlayerPrefs: kept a copy of ", QuotedPath(file_), " as it was read, with its damaged value, as ",
+             QuotedPath(copy));
+  return copy;
 }
 
 bool PlayerPrefs::Save() {
+  if (readOnly_) return false;
   if (damagedInPlace_ && !MoveDamagedAside(*damagedInPlace_, /*atLoad=*/false)) return false;
   damagedInPlace_.reset();
   bool exists = false;
@@ -96,18 +124,21 @@ bool PlayerPrefs::Save() {
   if (!Folder().empty()) {
     if (FileResult made = fs_.CreateDirectories(Folder()); !made) {
       Log::Error("PlayerPrefs: could not save ", QuotedPath(file_), ": ", made.Message());
+      lastSaveFailure_ = made;
       return false;
     }
   }
   Json doc = Json::object();
   for (const auto& [key, value] : values_) doc[key] = value;
-  if (!WriteAtomically(doc.dump() + "\n")) return false;
+  if (!WriteAtomically(file_, doc.dump() + "\n")) return false;
   dirty_ = false;
+  lastSaveFailure_.reset();
   return true;
 }
 
-bool PlayerPrefs::WriteAtomically(const std::string& text) {
-  const std::filesystem::path temporary = TemporaryPath();
+bool PlayerPrefs::WriteAtomically(const std::filesystem::path& target, const std::string& text) {
+  std::filesystem::path temporary = target;
+  temporary += ".tmp";
   FileHandle handle;
   FileResult result = fs_.OpenForWriting(temporary, handle);
   if (result) {
@@ -116,17 +147,19 @@ bool PlayerPrefs::WriteAtomically(const std::string& text) {
     FileResult closed = fs_.Close(handle);
     if (result) result = closed;
   }
-  if (result) result = fs_.Rename(temporary, file_);
+  if (result) result = fs_.Rename(temporary, target);
   if (!result) {
     // Also clears a temporary file left by an earlier crash when the open is what failed.
     (void)fs_.Remove(temporary);
-    Log::Error("PlayerPrefs: could not save ", QuotedPath(file_), ": ", result.Message(),
+    Log::Error("PlayerPrefs: could not save ", QuotedPath(target), ": ", result.Message(),
                "; the old file is kept and the next save tries again");
+    lastSaveFailure_ = result;
     return false;
   }
   if (FileResult flushed = fs_.FlushFolder(Folder()); !flushed) {
-    Log::Error("PlayerPrefs: saved ", QuotedPath(file_), " but ", flushed.Message(),
+    Log::Error("PlayerPrefs: saved ", QuotedPath(target), " but ", flushed.Message(),
                "; the rename may not survive a power loss, so the next save writes it again");
+    lastSaveFailure_ = flushed;
     return false;
   }
   return true;
@@ -163,12 +196,6 @@ std::filesystem::path PlayerPrefs::FreeDamagedName() const {
     if (fs_.Exists(candidate, exists) && !exists) return candidate;
   }
   return {};
-}
-
-std::filesystem::path PlayerPrefs::TemporaryPath() const {
-  std::filesystem::path temporary = file_;
-  temporary += ".tmp";
-  return temporary;
 }
 
 std::filesystem::path PlayerPrefs::Folder() const { return file_.parent_path(); }

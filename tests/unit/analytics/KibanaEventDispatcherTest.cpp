@@ -48,6 +48,10 @@ class KibanaEventDispatcherTest : public FakeNetworkTest {
                   const std::string& place = "MainBannner") {
     dispatcher().AddMonetezationAdsEvent(type, "placement-" + unit, unit, "66", "impression", place);
   }
+  // The server's answer to a batch of `count` records.
+  static http::HttpResponse Accepted(size_t count) {
+    return FakeTransport::Reply(200, nlohmann::json{{"data", {{"received", count}, {"stored", count}}}}.dump());
+  }
   std::vector<std::string> StoredUnits() {
     std::vector<std::string> units;
     for (const auto& record : CommonDataHandler::Instance().MonetezationAdsKibanaEvent())
@@ -124,7 +128,7 @@ TEST_F(KibanaEventDispatcherTest, AnImpressionDuringAPostWaitsAndStaysQueuedAfte
   EXPECT_EQ(UnitsOf(*batches[0]), (std::vector<std::string>{"a"}));
   EXPECT_EQ(StoredUnits(), (std::vector<std::string>{"a", "b"}));
 
-  Complete(batches[0], FakeTransport::Reply(200, "{}"));
+  Complete(batches[0], Accepted(1));
   EXPECT_EQ(StoredUnits(), (std::vector<std::string>{"b"}));
   EXPECT_FALSE(reporter().IsPosting());
   EXPECT_EQ(SentTo(kAdsRoute).size(), 1u);  // "b" waits for the next impression or the timer
@@ -169,7 +173,52 @@ TEST_F(KibanaEventDispatcherTest, InitReloadsTheStoredQueueAndPostsItAsOneBatch)
   auto batches = SentTo(kAdsRoute);
   ASSERT_EQ(batches.size(), 1u);
   EXPECT_EQ(UnitsOf(*batches[0]), (std::vector<std::string>{"from-last-run", "also-stored"}));
-  Complete(batches[0], FakeTransport::Reply(200, "{}"));
+  Complete(batches[0], Accepted(2));
+  EXPECT_TRUE(StoredUnits().empty());
+}
+
+TEST_F(KibanaEventDispatcherTest, OnlyTheServersAnswerTakesABatchOutOfTheQueue) {
+  dispatcher().Init();
+  Impression("a");
+  const char* notTheAnswer[] = {
+      "<html><body>Sign in to the hotel's network</body></html>",
+      "{}",
+      R"({"data": {"received": 7}})",  // another batch's count
+      R"({"data": {"received": "1"}})",
+  };
+  for (const char* body : notTheAnswer) {
+    SCOPED_TRACE(body);
+    auto batches = SentTo(kAdsRoute);
+    Complete(batches.back(), FakeTransport::Reply(200, body));
+    EXPECT_EQ(StoredUnits(), (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(reporter().IsPosting()) << "a failed post, not a wedged one";
+    Impression("again");  // the next trigger posts the queue again
+    EXPECT_EQ(UnitsOf(*SentTo(kAdsRoute).back()).front(), "a");
+    CommonDataHandler::Instance().SetMonetezationAdsKibanaEvent({});
+    dispatcher().Init();
+    Impression("a");
+  }
+}
+
+TEST_F(KibanaEventDispatcherTest, ALongQueueGoesOutOldestFirstInBatchesOfFiveHundred) {
+  std::vector<KibanaMonetezationAdsModel> stored(1234);
+  for (size_t i = 0; i < stored.size(); ++i) stored[i].ad_unit = std::to_string(i);
+  CommonDataHandler::Instance().SetMonetezationAdsKibanaEvent(stored);
+  dispatcher().Init();
+  size_t next = 0;
+  for (size_t expected : {500u, 500u, 234u}) {
+    auto batch = SentTo(kAdsRoute).back();
+    std::vector<std::string> units = UnitsOf(*batch);
+    ASSERT_EQ(units.size(), expected);
+    EXPECT_EQ(units.front(), std::to_string(next));
+    EXPECT_EQ(units.back(), std::to_string(next + expected - 1));
+    next += expected;
+    size_t sentBefore = SentTo(kAdsRoute).size();
+    Complete(batch, Accepted(expected));
+    EXPECT_EQ(SentTo(kAdsRoute).size(), sentBefore) << "the next batch waits for the next trigger";
+    EXPECT_EQ(StoredUnits().size(), stored.size() - next);
+    reporter().CheckMonetezationEventList();  // the next trigger
+  }
   EXPECT_TRUE(StoredUnits().empty());
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -317,6 +318,63 @@ TEST_F(PlayerPrefsTest, DamagedFileRemovedByHandNoLongerHoldsBackTheSave) {
   prefs.SetString("coins", "5");
   ASSERT_TRUE(prefs.Save());
   EXPECT_EQ(Reloaded(file), (std::map<std::string, std::string>{{"coins", "5"}}));
+}
+
+// --- looking without changing, and the copy a damaged value keeps
+
+TEST_F(PlayerPrefsTest, AReadOnlyLoadSaysWhyAndLeavesTheDamagedFileWhereItIs) {
+  WriteBytes(file, R"({"coins":"10","na)");
+  PlayerPrefs prefs(file);
+  std::optional<std::string> why = prefs.LoadReadOnly();
+  ASSERT_TRUE(why.has_value());
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"prefs.json"});
+  prefs.SetString("coins", "11");
+  EXPECT_FALSE(prefs.Save()) << "a look-only load never writes";
+  EXPECT_TRUE(prefs.KeepDamagedCopy().empty());
+  EXPECT_EQ(ReadBytes(file), R"({"coins":"10","na)");
+}
+
+TEST_F(PlayerPrefsTest, ADamagedValueKeepsOneOwnerOnlyCopyOfTheFileAsItWasRead) {
+  const std::string asRead = R"({"coins":"%%% damaged","name":"Mia"})";
+  WriteBytes(file, asRead);
+  PlayerPrefs prefs(file);
+  prefs.Load();
+  prefs.SetString("coins", "0");  // the game mends the value before it asks for the copy
+  ASSERT_TRUE(prefs.Save());
+
+  const fs::path copy = prefs.KeepDamagedCopy();
+  ASSERT_FALSE(copy.empty());
+  EXPECT_EQ(ReadBytes(copy), asRead) << "as it was read, not as it is now";
+  EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(prefs.KeepDamagedCopy().empty()) << "once";
+  EXPECT_EQ(Entries(dir.path()).size(), 2u);
+}
+
+TEST_F(PlayerPrefsTest, ACopyThatCannotBeWrittenIsLoggedAndNotRetried) {
+  WriteBytes(file, R"({"coins":"1"})");
+  FaultyFileSystem faulty;
+  PlayerPrefs prefs(file, faulty);
+  prefs.Load();
+  faulty.FailOnce(FileStep::Open, ENOSPC);
+  EXPECT_TRUE(prefs.KeepDamagedCopy().empty());
+  EXPECT_TRUE(log.Contains("no copy of"));
+  EXPECT_TRUE(prefs.KeepDamagedCopy().empty());
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"prefs.json"});
+  ASSERT_TRUE(prefs.LastSaveFailure().has_value());
+  EXPECT_EQ(prefs.LastSaveFailure()->Error(), std::errc::no_space_on_device);
+}
+
+TEST_F(PlayerPrefsTest, FoldersASaveCreatesAreOwnerOnlyAndAnExistingOneKeepsItsMode) {
+  fs::create_directories(dir.path() / "kept");
+  fs::permissions(dir.path() / "kept", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  PlayerPrefs prefs(dir.path() / "kept" / "new" / "deeper" / "prefs.json");
+  prefs.SetString("coins", "1");
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(fs::status(dir.path() / "kept").permissions(),
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  for (const char* made : {"kept/new", "kept/new/deeper"})
+    EXPECT_EQ(fs::status(dir.path() / made).permissions(), fs::perms::owner_all) << made;
+  EXPECT_EQ(fs::status(prefs.FilePath()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

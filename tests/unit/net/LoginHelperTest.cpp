@@ -95,4 +95,20 @@ TEST_F(LoginHelperTest, RepliesThatAreNoLoginAnswerChangeNothingAndCountAsFailur
   EXPECT_TRUE(Reported("Request state : Unknown, Return code: 500 , message:theserverfailedtoanswer=="));
 }
 
+TEST_F(LoginHelperTest, AnAnswerThatDoesNotOpenCountsAgainstItsDomainSoTheNextLoginTriesTheBackup) {
+  nlohmann::json user{{"user", {{"uid", "7"}, {"rid", "r-7"}, {"utype", "u_money"}}},
+                      {"config", nlohmann::json::object()}};
+  Attempt();
+  const std::string primary = transport->requests.back()->request.url;
+  transport->CompleteLast(
+      FakeTransport::Reply(200, testsupport::LoginEnvelope("token-7", user, "not the pass phrase")));
+  EXPECT_EQ(failures, 1);
+
+  Attempt();
+  const std::string next = transport->requests.back()->request.url;
+  EXPECT_NE(next, primary) << "the backup, after a reply the primary's key does not open";
+  transport->CompleteLast(FakeTransport::Reply(200, Answer("7")));
+  EXPECT_EQ(successes, 1);
+}
+
 }  // namespace

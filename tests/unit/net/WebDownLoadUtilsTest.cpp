@@ -186,6 +186,9 @@ TEST_F(WebDownLoadUtilsTest, ADownloadedPictureIsShownCachedAsPngAndItsUrlRememb
   ASSERT_TRUE(RunUntil([] { return Loaded("7"); }));
 
   EXPECT_EQ(FirstPixel(CacheFile("7")), kRed);
+  EXPECT_EQ(std::filesystem::status(CacheFile("7")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "the player's own file";
   EXPECT_EQ(WebDownLoadUtils::GetUrlWithUserId("7"), server.Url("/red.png"));
   EXPECT_EQ(engine::Engine::Current().Prefs().GetString("HeadTexture_7"), server.Url("/red.png"));
   WebDownLoadUtils::SetUserHeadIcon("7", image);

@@ -1,11 +1,13 @@
 // The player data: every key's name, type, default and flush policy, the stored forms of big
-// numbers and long-read-as-int values, and damaged values reaching the caller as the store says.
+// numbers and long-read-as-int values, and damaged values: read as their defaults, or under strict
+// reads reaching the caller as the store says.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -271,10 +273,15 @@ TEST_F(CommonDataHandlerTest, LongsReadAsIntAreWrittenWideAndReadWithinThe32BitR
     EXPECT_EQ(log.Contains(DatakeyName(row.key), engine::LogLevel::Warning), row.read != row.written);
   }
   StoreText(Datakey::Diamond, "99999999999999999999");  // beyond 64 bits: not a number the game can hold
-  EXPECT_THROW(data().Diamond(), ConvertUtil::OverflowError);
+  {
+    D::StrictReads strict(data());
+    EXPECT_THROW(data().Diamond(), ConvertUtil::OverflowError);
+  }
+  EXPECT_EQ(data().Diamond(), 0) << "outside strict reads it is damage, read as the default";
 }
 
-TEST_F(CommonDataHandlerTest, DamagedValuesReachTheCallerAsTheStoreSays) {
+TEST_F(CommonDataHandlerTest, UnderStrictReadsDamagedValuesReachTheCallerAsTheStoreSays) {
+  D::StrictReads strict(data());
   StoreRaw(Datakey::Diamond, "%%% not a stored value");
   EXPECT_THROW(data().Diamond(), CipherError);
   StoreRaw(Datakey::UmengEventNameList, "AAAAAAAAAAAAAAAAAAAAAA==");  // one block that does not open
@@ -282,13 +289,136 @@ TEST_F(CommonDataHandlerTest, DamagedValuesReachTheCallerAsTheStoreSays) {
   StoreText(Datakey::OpenAppCount, "four");
   EXPECT_THROW(data().OpenAppCount(), ConvertUtil::FormatError);
 
-  // JSON that does not read gives the default: a damaged report queue is dropped.
+  StoreText(Datakey::AdjustEventNameList, R"(["w0t4h6", )");
+  EXPECT_THROW(data().AdjustEventNameList(), StoredValueError);
+  StoreText(Datakey::IsMaleCharacter, "2");
+  EXPECT_FALSE(data().IsMaleCharacter()) << "only 1 is true";
+}
+
+TEST_F(CommonDataHandlerTest, JsonThatDoesNotReadGivesTheDefault) {
+  // A damaged report queue is dropped rather than stopping the reports.
   StoreText(Datakey::AdjustEventNameList, R"(["w0t4h6", )");
   EXPECT_EQ(data().AdjustEventNameList(), Strings());
   StoreText(Datakey::MonetezationAdsKibanaEvent, R"([{"uid": 5}])");
   EXPECT_EQ(data().MonetezationAdsKibanaEvent(), AdsRecords());
-  StoreText(Datakey::IsMaleCharacter, "2");
-  EXPECT_FALSE(data().IsMaleCharacter()) << "only 1 is true";
+}
+
+// --- damaged values inside a readable save
+
+enum class Damage { NotBase64, DoesNotDecrypt, NotItsType };
+
+std::string_view DamageName(Damage damage) {
+  switch (damage) {
+    case Damage::NotBase64: return "not Base64";
+    case Damage::DoesNotDecrypt: return "does not decrypt";
+    case Damage::NotItsType: return "not its type";
+  }
+  return "";
+}
+
+bool IsTextKey(Datakey key) {
+  switch (key) {
+    case Datakey::InstallVersion:
+    case Datakey::TrainerData:
+    case Datakey::UserId:
+    case Datakey::RId:
+    case Datakey::SessinToken:
+    case Datakey::UserType:
+    case Datakey::UserAccessToken:
+    case Datakey::UserName:
+    case Datakey::UserEmailString:
+    case Datakey::UserAvatar:
+    case Datakey::UserLocation:
+    case Datakey::curCountryCode:
+    case Datakey::GoogleAdvertiseId:
+    case Datakey::UserAndroidId: return true;
+    default: return false;
+  }
+}
+
+class DamagedValueTest : public CommonDataHandlerTest {
+ protected:
+  std::filesystem::path File() { return harness.dataDir.path() / "prefs.json"; }
+  std::vector<std::filesystem::path> Copies() {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(harness.dataDir.path()))
+      if (entry.path().filename().string().starts_with("prefs.json.damaged-")) copies.push_back(entry.path());
+    return copies;
+  }
+  static std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void Damage(Datakey key, enum Damage damage) {
+    switch (damage) {
+      case Damage::NotBase64: StoreRaw(key, "%%% not a stored value"); break;
+      case Damage::DoesNotDecrypt: StoreRaw(key, "AAAAAAAAAAAAAAAAAAAAAA=="); break;
+      // Text keys take any UTF-8; every other kind fails on a word that is neither number nor JSON.
+      case Damage::NotItsType: StoreText(key, IsTextKey(key) ? "caf\xC3\x28 \xFF" : "not [1] a value"); break;
+    }
+  }
+  // A save as the disk holds it and the game has just read it: every sample, one key damaged.
+  void LaunchWith(const KeyCase& damaged, enum Damage damage) {
+    for (const std::filesystem::path& copy : Copies()) std::filesystem::remove(copy);
+    for (const KeyCase& row : KeyTable()) row.writeSample();
+    Damage(damaged.key, damage);
+    data().localDataManager.ForceSave();
+    prefs().Load();
+  }
+};
+
+TEST_F(DamagedValueTest, EveryKeyDamagedEveryWayReadsItsDefaultAndKeepsTheRest) {
+  for (const KeyCase& damaged : KeyTable()) {
+    for (enum Damage damage : {Damage::NotBase64, Damage::DoesNotDecrypt, Damage::NotItsType}) {
+      SCOPED_TRACE(std::string(damaged.name) + ", " + std::string(DamageName(damage)));
+      LaunchWith(damaged, damage);
+      const std::string asRead = Bytes(File());
+      engine::LogCapture log;
+
+      EXPECT_TRUE(damaged.readsDefault());
+      EXPECT_TRUE(damaged.readsDefault()) << "a second read is clean";
+      ASSERT_EQ(log.Count(engine::LogLevel::Error), 2) << "the damage and the copy";
+      const std::string line = log.Records()[0].text;
+      EXPECT_NE(line.find(damaged.name), std::string::npos) << line;
+      EXPECT_EQ(line.find("not [1]"), std::string::npos) << "the value is never logged: " << line;
+      EXPECT_EQ(line.find("%%%"), std::string::npos) << line;
+      for (const KeyCase& row : KeyTable())
+        if (row.key != damaged.key) EXPECT_TRUE(row.readsSample()) << row.name << " is kept";
+
+      std::vector<std::filesystem::path> copies = Copies();
+      ASSERT_EQ(copies.size(), 1u);
+      EXPECT_EQ(Bytes(copies[0]), asRead) << "the file exactly as it was read";
+      EXPECT_EQ(std::filesystem::status(copies[0]).permissions(),
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+      // The default replaced the damage in the store: the next launch reads it cleanly.
+      data().localDataManager.ForceSave();
+      prefs().Load();
+      log.Clear();
+      D::StrictReads strict(data());
+      EXPECT_TRUE(damaged.readsDefault());
+      EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    }
+  }
+}
+
+TEST_F(DamagedValueTest, ARunKeepsOneCopyHoweverManyValuesAreDamaged) {
+  LaunchWith(KeyTable()[0], Damage::NotBase64);
+  StoreRaw(Datakey::Coin, "%%%");
+  StoreRaw(Datakey::UserId, "AAAAAAAAAAAAAAAAAAAAAA==");
+  EXPECT_EQ(data().InstallVersion(), engine::Application::version());
+  EXPECT_TRUE(Same(data().Coin(), BigNumber()));
+  EXPECT_EQ(data().UserId(), "");
+  EXPECT_EQ(Copies().size(), 1u);
+}
+
+TEST_F(DamagedValueTest, StrictReadsWriteNothing) {
+  LaunchWith(KeyTable()[static_cast<size_t>(Datakey::OpenAppCount)], Damage::NotItsType);
+  const std::string before = prefs().GetString(MD5Utils::Md5Encript("OpenAppCount"));
+  D::StrictReads strict(data());
+  EXPECT_THROW(data().OpenAppCount(), ConvertUtil::FormatError);
+  EXPECT_EQ(prefs().GetString(MD5Utils::Md5Encript("OpenAppCount")), before);
+  EXPECT_TRUE(Copies().empty());
 }
 
 }  // namespace

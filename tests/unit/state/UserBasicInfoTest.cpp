@@ -6,8 +6,10 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "analytics/AttributionHelper.h"
+#include "config/LanguageHelper.h"
 #include "state/CommonDataHandler.h"
 #include "state/UserBasicInfo.h"
 #include "support/GameFixture.h"
@@ -72,9 +74,15 @@ TEST_F(UserBasicInfoTest, FixedFieldsAndTheLanguageSource) {
   EXPECT_EQ(info().GetPlatform(), "Android");
   EXPECT_EQ(info().GetMcc_Mnc(), "");
   EXPECT_EQ(info().GetCarrier(), "");
-  EXPECT_EQ(info().GetLanguage(), "EN");
-  info().SetLanguageCodeSource([] { return std::string("JA"); });
-  EXPECT_EQ(info().GetLanguage(), "JA");
+  // The device's system language, whatever the machine running the test speaks.
+  for (auto [system, code] : {std::pair{"French", "FR"}, {"ja_JP.UTF-8", "JA"}, {"Klingon", "EN"}}) {
+    LanguageHelper::SetSystemLanguageSetting(system);
+    EXPECT_EQ(info().GetLanguage(), code) << system;
+  }
+  info().SetLanguageCodeSource([] { return std::string("DE"); });
+  EXPECT_EQ(info().GetLanguage(), "DE");
+  info().SetLanguageCodeSource(nullptr);
+  LanguageHelper::SetSystemLanguageSetting("");
 }
 
 }  // namespace
