@@ -4,8 +4,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "ServerText.h"
 
 namespace {
 
@@ -22,39 +26,35 @@ std::string TimeStamp() {
   return text;
 }
 
-// A path is the client's text: keep control characters and spaces out of the line, and bound it.
-void AppendClean(std::string& line, std::string_view text, size_t limit) {
-  for (size_t i = 0; i < text.size() && i < limit; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    line += (c <= 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
-  }
-  if (text.size() > limit) line += "...";
-}
+std::string OrDash(std::string_view text, size_t limit) { return text.empty() ? "-" : ServerText::Quoted(text, limit); }
 
 }  // namespace
 
-void ServerLog::Request(std::string_view method, std::string_view path, int status, double milliseconds) const {
+void ServerLog::Request(const RequestRecord& record) const {
   if (!requests_) return;
-  std::string line = TimeStamp();
-  line += ' ';
-  AppendClean(line, method.empty() ? "-" : method, 16);
-  line += ' ';
-  AppendClean(line, path.empty() ? "-" : path, 200);
+  std::string method = OrDash(record.method, 16);
+  std::string path = OrDash(record.path, 200);
+  std::string client = OrDash(record.client, 64);
+  if (format_ == Format::kJson) {
+    nlohmann::json line{{"time", TimeStamp()},       {"request_id", record.requestId},
+                        {"client", client},          {"method", method},
+                        {"path", path},              {"status", record.status},
+                        {"ms", std::round(record.milliseconds * 1000) / 1000}};
+    Write(line.dump() + '\n');
+    return;
+  }
   char tail[48];
-  if (milliseconds >= 0)
-    std::snprintf(tail, sizeof tail, " %d %.3f ms\n", status, milliseconds);
-  else
-    std::snprintf(tail, sizeof tail, " %d - ms\n", status);
-  line += tail;
-  Write(std::move(line));
+  std::snprintf(tail, sizeof tail, " %d %.3f ms\n", record.status, record.milliseconds);
+  Write(TimeStamp() + ' ' + std::string(record.requestId) + ' ' + client + ' ' + method + ' ' + path + tail);
 }
 
 void ServerLog::Info(std::string_view message) const {
-  std::string line = TimeStamp();
-  line += " trainer-server: ";
-  line += message;
-  line += '\n';
-  Write(std::move(line));
+  if (format_ == Format::kJson) {
+    nlohmann::json line{{"time", TimeStamp()}, {"message", message}};
+    Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    return;
+  }
+  Write(TimeStamp() + " trainer-server: " + std::string(message) + '\n');
 }
 
 void ServerLog::Write(std::string line) const {

@@ -11,13 +11,20 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
     throw Error("cannot open the database " + file.string() + ": " + message, result);
   }
   sqlite3_extended_result_codes(db_, 1);
+  // The busy time-out comes first: switching a new file to WAL takes a lock that another server
+  // starting on the same file at the same moment may hold.
+  sqlite3_busy_timeout(db_, 5000);
   try {
     // WAL keeps readers off the writer's back; FULL syncs the log at every commit, which is what
-    // makes an acknowledged report durable. The busy time-out covers an operator's reader.
+    // makes an acknowledged report durable.
     SqliteStatement journal(db_, "PRAGMA journal_mode=WAL");
     if (!journal.Step() || journal.Text(0) != "wal")
       throw Error("the database " + file.string() + " refuses WAL mode", 0);
-    Execute("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; PRAGMA busy_timeout=5000;");
+    Execute("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+  } catch (const Error& error) {
+    statements_.clear();
+    sqlite3_close(db_);
+    throw Error("the database " + file.string() + ": " + error.what(), error.Code());
   } catch (...) {
     statements_.clear();
     sqlite3_close(db_);
