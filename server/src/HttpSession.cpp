@@ -111,8 +111,11 @@ bool HttpSession::Failed(error_code error, int status, std::string_view message)
 void HttpSession::OnHead(error_code error) {
   started_ = std::chrono::steady_clock::now();
   requestId_ = shared_.requestIdPrefix + std::to_string(++shared_.nextRequest);
-  method_.clear();
-  path_.clear();
+  // What the request line told, for the log line even of a refusal.
+  const Request& request = parser_->get();
+  method_ = std::string(request.method_string());
+  std::string_view target(request.target().data(), request.target().size());
+  path_ = std::string(target.substr(0, target.find('?')));
   if (Failed(error, 400, "the request cannot be read")) return;
   RouteRequest();
 }
@@ -120,10 +123,8 @@ void HttpSession::OnHead(error_code error) {
 void HttpSession::RouteRequest() {
   const Request& request = parser_->get();
   std::shared_ptr<const ServerConfig> config = shared_.config.Current();
-  method_ = std::string(request.method_string());
   std::string_view target(request.target().data(), request.target().size());
   size_t question = target.find('?');
-  path_ = std::string(target.substr(0, question));
   client_ = config->trusted_proxies.Empty() ? peer_ : config->trusted_proxies.ClientOf(peer_, ForwardedFor(request));
   bool hasBody = parser_->chunked() || parser_->content_length().value_or(0) > 0;
 
@@ -196,6 +197,9 @@ void HttpSession::Reply(HttpReply reply, bool close) {
   response.keep_alive(keepAlive_);
   response.prepare_payload();
   if (request.method() == http::verb::head) response.body().clear();  // the length stays announced
+  // Logged before the write, so that a client that got its reply finds the line already there.
+  std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started_;
+  shared_.log.Request({requestId_, client_, method_, path_, reply.status, elapsed.count()});
   phase_ = Phase::kWriting;
   Arm(shared_.config.Current()->deadlines.reply_seconds);
   http::async_write(socket_, response, [self = shared_from_this()](error_code error, size_t) { self->OnWritten(error); });
@@ -203,8 +207,6 @@ void HttpSession::Reply(HttpReply reply, bool close) {
 
 void HttpSession::OnWritten(error_code error) {
   Disarm();
-  std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started_;
-  shared_.log.Request({requestId_, client_, method_, path_, static_cast<int>(response_->result_int()), elapsed.count()});
   ++shared_.finished;
   response_.reset();
   if (error || !keepAlive_) return Close();
