@@ -3,8 +3,6 @@
 // T threads. Prints "listening on 127.0.0.1:PORT" and serves until killed.
 //
 // FixedReplyServer [--threads T]
-#include <utility>  // before Asio, whose coroutine header uses std::exchange
-
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -13,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>  // before Asio, whose coroutine header uses std::exchange
 #include <vector>
 
 namespace asio = boost::asio;

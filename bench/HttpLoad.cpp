@@ -6,13 +6,11 @@
 // when the server closes them, the way a slow or hostile client population does.
 //
 // HttpLoad --port P [--connections C] [--seconds S] [--path PATH] [--login] [--slow N] [--threads T]
-#include <utility>  // before Asio, whose coroutine header uses std::exchange
-
+#include <algorithm>
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>  // before Asio, whose coroutine header uses std::exchange
 #include <vector>
 
 namespace asio = boost::asio;
@@ -52,9 +51,12 @@ struct Totals {
 std::string LoginBody(int connection, uint64_t counter) {
   std::string device = "load-" + std::to_string(connection % 8) + "-" + std::to_string(counter % 500);
   return R"({"app_pkg":"com.example.idletrainer","app_id":"it_948a8fc50fa0c628","app_version":"1.0.0",)"
-         R"("idfa":null,"idfv":")" + device + R"(","country":"US","platform":"Android","language":"en",)"
+         R"("idfa":null,"idfv":")" +
+         device +
+         R"(","country":"US","platform":"Android","language":"en",)"
          R"("timezone":0,"mcc_mnc":"","carrier":"","os_version":"Android OS 13","device_model":"Trainer Phone",)"
-         R"("device_name":"phone","resolution":"1080x1920","uid":"","gaid":"","android_id":")" + device + "\"}";
+         R"("device_name":"phone","resolution":"1080x1920","uid":"","gaid":"","android_id":")" +
+         device + "\"}";
 }
 
 // One measuring connection: request, reply, again, until `end`.
@@ -140,7 +142,10 @@ class Client : public std::enable_shared_from_this<Client> {
 class Dripper : public std::enable_shared_from_this<Dripper> {
  public:
   Dripper(asio::io_context& io, const Settings& settings, int index, const std::atomic<bool>& stop)
-      : socket_(asio::make_strand(io)), timer_(socket_.get_executor()), settings_(settings), index_(index),
+      : socket_(asio::make_strand(io)),
+        timer_(socket_.get_executor()),
+        settings_(settings),
+        index_(index),
         stop_(stop) {}
 
   void Start() { Connect(); }
@@ -210,7 +215,8 @@ Settings Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   Settings settings = Parse(argc, argv);
   if (settings.port == 0) {
-    std::fprintf(stderr, "usage: HttpLoad --port P [--connections C] [--seconds S] [--path PATH] [--login] [--slow N]\n");
+    std::fprintf(stderr,
+                 "usage: HttpLoad --port P [--connections C] [--seconds S] [--path PATH] [--login] [--slow N]\n");
     return 2;
   }
   Totals totals;

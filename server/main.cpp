@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <variant>
 #include <thread>
+#include <variant>
 
 #include "TrainerServer.h"
 

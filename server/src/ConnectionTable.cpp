@@ -1,5 +1,6 @@
 #include "ConnectionTable.h"
 
+#include <utility>
 #include <vector>
 
 #include "HttpSession.h"

@@ -35,9 +35,9 @@ class HttpRoutes {
 
   struct Route {
     std::string method;
-    std::string path;     // exact, or with `prefix` the path up to a one-segment tail ("/geo/")
+    std::string path;  // exact, or with `prefix` the path up to a one-segment tail ("/geo/")
     bool prefix = false;
-    bool waits = false;   // waits on the database: runs on the worker pool, off the I/O threads
+    bool waits = false;  // waits on the database: runs on the worker pool, off the I/O threads
     std::string contentType = "application/json";
     Handler handler;
   };

@@ -95,7 +95,8 @@ bool HttpSession::Failed(error_code error, int status, std::string_view message)
   if (!error) return false;
   if (timedOut_) {
     Reply(HttpRoutes::Refusal(408, "the request came too slowly"), true);
-  } else if (error == http::error::end_of_stream || error.category() != http::make_error_code(http::error::end_of_stream).category()) {
+  } else if (error == http::error::end_of_stream ||
+             error.category() != http::make_error_code(http::error::end_of_stream).category()) {
     Close();  // the peer left, or the socket failed: nobody to answer
   } else if (error == http::error::header_limit) {
     Reply(HttpRoutes::Refusal(431, "the request's head is too large"), true);
@@ -202,7 +203,8 @@ void HttpSession::Reply(HttpReply reply, bool close) {
   shared_.log.Request({requestId_, client_, method_, path_, reply.status, elapsed.count()});
   phase_ = Phase::kWriting;
   Arm(shared_.config.Current()->deadlines.reply_seconds);
-  http::async_write(socket_, response, [self = shared_from_this()](error_code error, size_t) { self->OnWritten(error); });
+  http::async_write(socket_, response,
+                    [self = shared_from_this()](error_code error, size_t) { self->OnWritten(error); });
 }
 
 void HttpSession::OnWritten(error_code error) {
@@ -227,8 +229,8 @@ void HttpSession::Close() {
 void HttpSession::Arm(double seconds) {
   uint64_t armed = ++deadline_;
   timedOut_ = false;
-  timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(seconds)));
+  timer_.expires_after(
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
   timer_.async_wait([self = shared_from_this(), armed](error_code error) {
     if (!error && armed == self->deadline_) self->OnDeadline();
   });

@@ -1,7 +1,8 @@
 // ServerConfig: the operator's settings, from one JSON file (see config/trainer-server.json):
 // the response pass phrase shared with the client's build, session lifetime, body limit, the
 // remote configuration handed out at login, the user-type rule, the geolocation table, and the
-// HTTP layer's deadlines, connection limits and trusted proxies. Built whole and then read-only; a changed file yields a new one (ConfigWatcher).
+// HTTP layer's deadlines, connection limits and trusted proxies. Built whole and then read-only; a changed file yields
+// a new one (ConfigWatcher).
 #pragma once
 
 #include <cstddef>
@@ -48,7 +49,7 @@ struct ServerConfig {
   } deadlines;
 
   struct Limits {
-    size_t max_connections = 10000;  // open at once, in all
+    size_t max_connections = 10000;            // open at once, in all
     size_t max_connections_per_address = 256;  // from one peer address (a trusted proxy is exempt)
     size_t max_header_bytes = 16 * 1024;       // request line and header fields (431 past it)
   } limits;

@@ -36,9 +36,12 @@ void ServerLog::Request(const RequestRecord& record) const {
   std::string path = OrDash(record.path, 200);
   std::string client = OrDash(record.client, 64);
   if (format_ == Format::kJson) {
-    nlohmann::json line{{"time", TimeStamp()},       {"request_id", record.requestId},
-                        {"client", client},          {"method", method},
-                        {"path", path},              {"status", record.status},
+    nlohmann::json line{{"time", TimeStamp()},
+                        {"request_id", record.requestId},
+                        {"client", client},
+                        {"method", method},
+                        {"path", path},
+                        {"status", record.status},
                         {"ms", std::round(record.milliseconds * 1000) / 1000}};
     Write(line.dump() + '\n');
     return;

@@ -123,9 +123,10 @@ void TrainerServer::AddRoutes() {
                     }});
   get("/healthz", true, [this](const HttpCall&) { return api_.Health(); });
   if (options_.benchRoute)
-    routes_.Add(Route{.method = "GET", .path = "/bench/fixed", .contentType = "text/plain", .handler = [](const HttpCall&) {
-                        return std::string("ok");
-                      }});
+    routes_.Add(
+        Route{.method = "GET", .path = "/bench/fixed", .contentType = "text/plain", .handler = [](const HttpCall&) {
+                return std::string("ok");
+              }});
 }
 
 void TrainerServer::Listen() {
@@ -156,38 +157,38 @@ void TrainerServer::Listen() {
 
 void TrainerServer::Accept() {
   Http& http = *http_;
-  http.acceptor.async_accept(asio::make_strand(http.io), asio::bind_executor(http.control, [this](error_code error,
-                                                                                                tcp::socket socket) {
-    Http& http = *http_;
-    if (!http.acceptor.is_open() || http.stopping) return;
-    if (error) {
-      // Out of descriptors (or a connection reset before it was taken): try again shortly.
-      http.retry.expires_after(std::chrono::milliseconds(50));
-      http.retry.async_wait([this](error_code waitError) {
-        if (!waitError) Accept();
-      });
-      return;
-    }
-    error_code ignored;
-    std::string peer = AddressText(socket.remote_endpoint(ignored).address());
-    std::shared_ptr<const ServerConfig> config = config_.Current();
-    bool exempt = config->trusted_proxies.Contains(peer);
-    if (!http.connections.Admit(peer, exempt, config->limits.max_connections,
-                                config->limits.max_connections_per_address)) {
-      socket.close(ignored);
-      ++http.refused;
-      auto now = std::chrono::steady_clock::now();
-      if (now - http.lastRefusalReport >= std::chrono::seconds(Http::kRefusalReportSeconds)) {
-        log_.Info("refused " + std::to_string(http.refused) + " connections past the limits (the last from " + peer +
-                  ")");
-        http.lastRefusalReport = now;
-      }
-    } else {
-      socket.set_option(tcp::no_delay(true), ignored);
-      std::make_shared<HttpSession>(std::move(socket), http.shared, std::move(peer), exempt)->Start();
-    }
-    Accept();
-  }));
+  http.acceptor.async_accept(
+      asio::make_strand(http.io), asio::bind_executor(http.control, [this](error_code error, tcp::socket socket) {
+        Http& http = *http_;
+        if (!http.acceptor.is_open() || http.stopping) return;
+        if (error) {
+          // Out of descriptors (or a connection reset before it was taken): try again shortly.
+          http.retry.expires_after(std::chrono::milliseconds(50));
+          http.retry.async_wait([this](error_code waitError) {
+            if (!waitError) Accept();
+          });
+          return;
+        }
+        error_code ignored;
+        std::string peer = AddressText(socket.remote_endpoint(ignored).address());
+        std::shared_ptr<const ServerConfig> config = config_.Current();
+        bool exempt = config->trusted_proxies.Contains(peer);
+        if (!http.connections.Admit(peer, exempt, config->limits.max_connections,
+                                    config->limits.max_connections_per_address)) {
+          socket.close(ignored);
+          ++http.refused;
+          auto now = std::chrono::steady_clock::now();
+          if (now - http.lastRefusalReport >= std::chrono::seconds(Http::kRefusalReportSeconds)) {
+            log_.Info("refused " + std::to_string(http.refused) + " connections past the limits (the last from " +
+                      peer + ")");
+            http.lastRefusalReport = now;
+          }
+        } else {
+          socket.set_option(tcp::no_delay(true), ignored);
+          std::make_shared<HttpSession>(std::move(socket), http.shared, std::move(peer), exempt)->Start();
+        }
+        Accept();
+      }));
 }
 
 void TrainerServer::Serve() {
@@ -216,8 +217,8 @@ void TrainerServer::Stop() {
     error_code ignored;
     http.acceptor.close(ignored);
     http.retry.cancel();
-    http.drainLimit.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(kDrainSeconds)));
+    http.drainLimit.expires_after(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kDrainSeconds)));
     http.drainLimit.async_wait([this](error_code error) {
       if (error) return;
       http_->cut = http_->connections.Open();

@@ -60,10 +60,8 @@ class HttpLimitsTest : public ServerTest {
   // Settings whose deadlines are short enough to watch pass.
   static Json QuickSettings() {
     Json settings = TestSettings();
-    settings["deadlines"] = {{"request_head_seconds", 1},
-                             {"request_body_seconds", 1},
-                             {"keep_alive_seconds", 1},
-                             {"reply_seconds", 1}};
+    settings["deadlines"] = {
+        {"request_head_seconds", 1}, {"request_body_seconds", 1}, {"keep_alive_seconds", 1}, {"reply_seconds", 1}};
     return settings;
   }
 };

@@ -1,11 +1,8 @@
 // trainer-server's start and stop as an operator sees them: servers started together on one new
 // database all come up, failures name the address or file and the reason, a signal drains the
 // requests in hand, and the log can be JSON.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <thread>
@@ -16,7 +13,8 @@ namespace servertest {
 namespace {
 
 std::vector<std::string> Arguments(const TempDir& dir, std::vector<std::string> more = {}) {
-  std::vector<std::string> arguments{"--listen", "127.0.0.1:0", "--db", (dir.path() / "trainer.db").string(),
+  std::vector<std::string> arguments{"--listen", "127.0.0.1:0",
+                                     "--db",     (dir.path() / "trainer.db").string(),
                                      "--config", (dir.path() / "settings.json").string()};
   arguments.insert(arguments.end(), more.begin(), more.end());
   return arguments;
@@ -45,22 +43,17 @@ TEST(StartupTest, FailuresNameTheAddressOrFileAndTheReason) {
   EXPECT_NE(out.find((dir.path() / "trainer.db").string()), std::string::npos) << out;
   EXPECT_NE(out.find("not a database"), std::string::npos) << out;
 
-  int taken = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(taken, 1), 0);
-  getsockname(taken, reinterpret_cast<sockaddr*>(&address), &size);
-  std::string busy = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  ServerProcess first;  // holds a port
+  first.Start({"--listen", "127.0.0.1:0", "--db", (dir.path() / "first.db").string()}, dir.path() / "first.log");
+  int port = first.WaitForPort();
+  ASSERT_NE(port, 0) << ReadFile(dir.path() / "first.log");
+  std::string busy = "127.0.0.1:" + std::to_string(port);
   ServerProcess onABusyPort;
   onABusyPort.Start({"--listen", busy, "--db", (dir.path() / "fresh.db").string()}, dir.path() / "out");
   EXPECT_EQ(onABusyPort.Wait(), 1);
   out = ReadFile(dir.path() / "out");
   EXPECT_NE(out.find("cannot listen on " + busy + ": "), std::string::npos) << out;
   EXPECT_NE(out.find("in use"), std::string::npos) << out;
-  close(taken);
 }
 
 TEST(StartupTest, ACommandLineMistakeIsOneLineAndTheHelpReadsAsProse) {
@@ -78,7 +71,8 @@ TEST(StartupTest, ACommandLineMistakeIsOneLineAndTheHelpReadsAsProse) {
   std::string text = ReadFile(dir.path() / "help");
   for (const char* named : {"--listen HOST:PORT", "--db FILE", "--threads N", "--log-format FORMAT", "default"})
     EXPECT_NE(text.find(named), std::string::npos) << named;
-  for (const char* machinery : {"TEXT", " INT", "UINT", "ENUM", ":{"}) EXPECT_EQ(text.find(machinery), std::string::npos) << machinery;
+  for (const char* machinery : {"TEXT", " INT", "UINT", "ENUM", ":{"})
+    EXPECT_EQ(text.find(machinery), std::string::npos) << machinery;
 }
 
 TEST(StartupTest, SigtermLetsTheRequestInHandFinishThenExitsWithOneLine) {
@@ -123,7 +117,8 @@ TEST(StartupTest, SigtermLetsTheRequestInHandFinishThenExitsWithOneLine) {
   }
   EXPECT_EQ(stopLines, 1) << log;
   EXPECT_TRUE(reportLogged) << log;
-  EXPECT_EQ(QueryInteger(dir.path() / "trainer.db", "SELECT count(*) FROM ad_impressions WHERE ad_unit = 'drained'"), 1);
+  EXPECT_EQ(QueryInteger(dir.path() / "trainer.db", "SELECT count(*) FROM ad_impressions WHERE ad_unit = 'drained'"),
+            1);
 }
 
 }  // namespace

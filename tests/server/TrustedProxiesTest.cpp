@@ -1,9 +1,8 @@
 // The client's address: X-Forwarded-For counts only when it comes from a trusted proxy, and then
 // its right-most entry that is not one of those proxies.
-#include "TrustedProxies.h"
-
 #include <gtest/gtest.h>
 
+#include "TrustedProxies.h"
 #include "server/ServerFixture.h"
 
 namespace servertest {
@@ -22,10 +21,10 @@ TEST(TrustedProxiesTest, TheClientIsTheRightMostEntryNoTrustedProxyWrote) {
       {"203.0.113.5", "198.51.100.1", "203.0.113.5"},  // an untrusted peer forwards nothing
       {"10.1.2.3", "", "10.1.2.3"},
       {"10.1.2.3", "198.51.100.1", "198.51.100.1"},
-      {"10.1.2.3", "6.6.6.6, 198.51.100.1", "198.51.100.1"},  // the client wrote the left one
+      {"10.1.2.3", "6.6.6.6, 198.51.100.1", "198.51.100.1"},              // the client wrote the left one
       {"10.1.2.3", "198.51.100.1, 10.9.9.9, 192.0.2.7", "198.51.100.1"},  // through three proxies
-      {"10.1.2.3", "10.4.4.4, 10.5.5.5", "10.4.4.4"},  // all trusted: the farthest
-      {"10.1.2.3", "198.51.100.1, not-an-address", "10.1.2.3"},  // the proxy's own peer is the client
+      {"10.1.2.3", "10.4.4.4, 10.5.5.5", "10.4.4.4"},                     // all trusted: the farthest
+      {"10.1.2.3", "198.51.100.1, not-an-address", "10.1.2.3"},           // the proxy's own peer is the client
       {"10.1.2.3", "198.51.100.1,,", "10.1.2.3"},
       {"192.0.2.8", "198.51.100.1", "192.0.2.8"},  // a bare address trusts only itself
       {"2001:db8::1", "2001:db9::2", "2001:db9::2"},
