@@ -2,8 +2,9 @@
 # Load of trainer-server on loopback, measured with bench/HttpLoad (the load generator, built
 # with the benchmarks): requests per second and 99th-percentile latency of the timestamp and
 # login routes, beside a minimal server on the same HTTP library with a fixed reply (the
-# ceiling, bench/FixedReplyServer) measured in the same run; then the timestamp route with
-# 1,000 slow connections attached. The servers get two CPUs by taskset (the target machine's
+# ceiling, bench/FixedReplyServer) measured in the same run, the two alternating three times
+# (the best of each counts, so that a busy moment of the machine weighs on neither alone); then
+# the timestamp route with 1,000 slow connections attached. The servers get two CPUs by taskset (the target machine's
 # count), the load generator two others when there are. Prints the figures, the ratios and the
 # targets; exits 1 on a miss.
 #
@@ -22,9 +23,9 @@ for tool in HttpLoad FixedReplyServer; do
 done
 
 work=$(mktemp -d)
-server_pid=""
+server_pid="" ceiling_pid=""
 cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  for pid in $server_pid $ceiling_pid; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -51,8 +52,9 @@ wait_for_port() {
 
 start_ceiling() {
   "${server_cpus[@]}" "$tools/FixedReplyServer" --threads 2 >"$work/ceiling.log" 2>&1 &
-  server_pid=$!
+  ceiling_pid=$!
   wait_for_port "$work/ceiling.log"
+  ceiling_port=$port
 }
 
 # A fresh database, the shipped settings, the request log on in a file.
@@ -69,10 +71,10 @@ stop_server() {
   server_pid=""
 }
 
-# measure NAME CONNECTIONS [HttpLoad options]: one run; sets rps, p99 (ms) and errors.
+# measure NAME PORT CONNECTIONS [HttpLoad options]: one run; sets rps, p99 (ms) and errors.
 measure() {
-  local name=$1 connections=$2
-  shift 2
+  local name=$1 port=$2 connections=$3
+  shift 3
   local out
   out=$(timeout $((seconds + 60)) "${load_cpus[@]}" "$tools/HttpLoad" --port "$port" --connections "$connections" \
     --seconds "$seconds" "$@")
@@ -93,22 +95,25 @@ holds() { awk "BEGIN {exit !($1)}"; }
 timestamp="/qb_auth/timestamp?app_id=it_948a8fc50fa0c628&app_pkg=com.example.idletrainer&country=US"
 echo "trainer-server load on loopback, ${seconds}s per run${server_cpus:+, servers on CPUs 0-1}"
 start_ceiling
-measure "fixed reply, minimal server (the ceiling), 32 conn" 32 --path /bench/fixed
-fixed_rps=$rps
-stop_server
-
 start_server
-measure "GET /qb_auth/timestamp, 32 conn" 32 --path "$timestamp"
-ts_rps=$rps ts_errors=$errors
-measure "POST /qb_auth/auth_user, 32 conn" 32 --login
+server_port=$port
+fixed_rps=0 ts_rps=0 ts_errors=0
+for round in 1 2 3; do
+  measure "fixed reply, minimal server (the ceiling), 32 conn" "$ceiling_port" 32 --path /bench/fixed
+  fixed_rps=$(awk -v a="$fixed_rps" -v b="$rps" 'BEGIN {print (b > a ? b : a)}')
+  measure "GET /qb_auth/timestamp, 32 conn" "$server_port" 32 --path "$timestamp"
+  ts_rps=$(awk -v a="$ts_rps" -v b="$rps" 'BEGIN {print (b > a ? b : a)}')
+  ts_errors=$((ts_errors + errors))
+done
+measure "POST /qb_auth/auth_user, 32 conn" "$server_port" 32 --login
 login_rps=$rps login_p99=$p99 login_errors=$errors
-measure "GET /qb_auth/timestamp, 1 conn, 1000 slow attached" 1 --path "$timestamp" --slow 1000
+measure "GET /qb_auth/timestamp, 1 conn, 1000 slow attached" "$server_port" 1 --path "$timestamp" --slow 1000
 slow_p99=$p99 slow_errors=$errors
 stop_server
 
 ratio=$(awk -v f="$fixed_rps" -v t="$ts_rps" 'BEGIN {printf "%.2f", (f > 0 ? t / f : 0)}')
 echo
-echo "timestamp / ceiling in requests per second: ${ratio}x"
+echo "timestamp / ceiling in requests per second (best of three each): ${ts_rps} / ${fixed_rps} = ${ratio}x"
 check "timestamp >= 0.8x the ceiling with no errors (${ratio}x, $ts_errors errors)" \
   holds "$ratio >= 0.8 && $ts_errors == 0"
 check "login >= 10000 req/s, p99 <= 10 ms, no errors ($login_rps, $login_p99 ms, $login_errors errors)" \

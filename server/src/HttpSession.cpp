@@ -16,6 +16,7 @@ using boost::system::error_code;
 
 namespace {
 
+constexpr size_t kFirstRead = 4096;  // of a request, before its head is parsed
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // All X-Forwarded-For fields of the request, in order, as one list.
@@ -67,24 +68,27 @@ void HttpSession::Drain() {
 void HttpSession::WaitForRequest() {
   if (shared_.draining) return Close();
   parser_.emplace();
-  std::shared_ptr<const ServerConfig> config = shared_.config.Current();
-  parser_->header_limit(static_cast<std::uint32_t>(config->limits.max_header_bytes));
+  config_ = shared_.config.Current();  // the settings of this request, read once
+  parser_->header_limit(static_cast<std::uint32_t>(config_->limits.max_header_bytes));
   // Set per route once the head is read (an empty limit would refuse every Content-Length).
   parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
   if (buffer_.size() > 0) return ReadHead();  // the next request came with the last one
   phase_ = Phase::kWaiting;
   // Until its first byte a request has the idle time of a kept-alive connection, or, on a new
   // connection, the time of a head.
-  Arm(requestId_.empty() ? config->deadlines.request_head_seconds : config->deadlines.keep_alive_seconds);
-  socket_.async_wait(Socket::wait_read, [self = shared_from_this()](error_code error) {
+  Arm(requestId_.empty() ? config_->deadlines.request_head_seconds : config_->deadlines.keep_alive_seconds);
+  // A read rather than a wait for readability: when the request is already there it is taken at
+  // once, without a round through the poller.
+  socket_.async_read_some(buffer_.prepare(kFirstRead), [self = shared_from_this()](error_code error, size_t size) {
     if (error || self->closed_) return self->Close();
+    self->buffer_.commit(size);
     self->ReadHead();
   });
 }
 
 void HttpSession::ReadHead() {
   phase_ = Phase::kHead;
-  Arm(shared_.config.Current()->deadlines.request_head_seconds);
+  Arm(config_->deadlines.request_head_seconds);
   http::async_read_header(socket_, buffer_, *parser_,
                           [self = shared_from_this()](error_code error, size_t) { self->OnHead(error); });
 }
@@ -101,7 +105,7 @@ bool HttpSession::Failed(error_code error, int status, std::string_view message)
   } else if (error == http::error::header_limit) {
     Reply(HttpRoutes::Refusal(431, "the request's head is too large"), true);
   } else if (error == http::error::body_limit) {
-    size_t limit = shared_.config.Current()->max_body_bytes;
+    size_t limit = config_->max_body_bytes;
     Reply(HttpRoutes::Refusal(413, "the body is larger than " + std::to_string(limit) + " bytes"), true);
   } else {
     Reply(HttpRoutes::Refusal(status, message), true);
@@ -123,7 +127,7 @@ void HttpSession::OnHead(error_code error) {
 
 void HttpSession::RouteRequest() {
   const Request& request = parser_->get();
-  std::shared_ptr<const ServerConfig> config = shared_.config.Current();
+  const ServerConfig* config = config_.get();
   std::string_view target(request.target().data(), request.target().size());
   size_t question = target.find('?');
   client_ = config->trusted_proxies.Empty() ? peer_ : config->trusted_proxies.ClientOf(peer_, ForwardedFor(request));
@@ -147,10 +151,9 @@ void HttpSession::RouteRequest() {
 }
 
 void HttpSession::ReadBody(const HttpRoutes::Route& route, std::string_view) {
-  std::shared_ptr<const ServerConfig> config = shared_.config.Current();
-  parser_->body_limit(config->max_body_bytes);
+  parser_->body_limit(config_->max_body_bytes);
   phase_ = Phase::kBody;
-  Arm(config->deadlines.request_body_seconds);
+  Arm(config_->deadlines.request_body_seconds);
   auto read = [self = shared_from_this(), &route] {
     http::async_read(self->socket_, self->buffer_, *self->parser_,
                      [self, &route](error_code error, size_t) { self->OnBody(route, error); });
@@ -202,7 +205,7 @@ void HttpSession::Reply(HttpReply reply, bool close) {
   std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started_;
   shared_.log.Request({requestId_, client_, method_, path_, reply.status, elapsed.count()});
   phase_ = Phase::kWriting;
-  Arm(shared_.config.Current()->deadlines.reply_seconds);
+  Arm(config_->deadlines.reply_seconds);
   http::async_write(socket_, response,
                     [self = shared_from_this()](error_code error, size_t) { self->OnWritten(error); });
 }
@@ -218,7 +221,8 @@ void HttpSession::OnWritten(error_code error) {
 void HttpSession::Close() {
   if (closed_) return;
   closed_ = true;
-  Disarm();
+  armed_ = false;
+  timer_.cancel();
   error_code ignored;
   socket_.shutdown(Socket::shutdown_both, ignored);
   socket_.close(ignored);
@@ -226,19 +230,30 @@ void HttpSession::Close() {
 
 // --- deadlines
 
+// One timer wait serves every deadline of the connection: a later deadline lets the wait run
+// out and start again, and only an earlier one moves it, so that a request costs no timer
+// operations of its own.
 void HttpSession::Arm(double seconds) {
-  uint64_t armed = ++deadline_;
   timedOut_ = false;
-  timer_.expires_after(
-      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
-  timer_.async_wait([self = shared_from_this(), armed](error_code error) {
-    if (!error && armed == self->deadline_) self->OnDeadline();
-  });
+  armed_ = true;
+  deadlineAt_ = std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+  if (timerWaiting_ && timer_.expiry() <= deadlineAt_) return;
+  Wait();
 }
 
-void HttpSession::Disarm() {
-  ++deadline_;
-  timer_.cancel();
+void HttpSession::Disarm() { armed_ = false; }
+
+void HttpSession::Wait() {
+  timer_.expires_at(deadlineAt_);  // cancels a later wait: its handler sees operation_aborted
+  timerWaiting_ = true;
+  timer_.async_wait([self = shared_from_this()](error_code error) {
+    if (error) return;  // moved or closed; a newer wait stands, if any
+    self->timerWaiting_ = false;
+    if (self->closed_ || !self->armed_) return;
+    if (std::chrono::steady_clock::now() < self->deadlineAt_) return self->Wait();
+    self->OnDeadline();
+  });
 }
 
 // Reads are cancelled so that their handler can still answer 408; a reply that cannot be

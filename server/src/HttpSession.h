@@ -73,6 +73,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   // --- deadlines
   void Arm(double seconds);
   void Disarm();
+  void Wait();
   void OnDeadline();
 
   bool Failed(boost::system::error_code error, int status, std::string_view message);
@@ -87,12 +88,15 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
   std::optional<boost::beast::http::response<boost::beast::http::string_body>> response_;
   Phase phase_ = Phase::kWaiting;
-  uint64_t deadline_ = 0;  // which Arm the timer's wait belongs to
+  std::chrono::steady_clock::time_point deadlineAt_;
+  bool armed_ = false;         // a deadline is running
+  bool timerWaiting_ = false;  // the timer has a wait outstanding
   bool timedOut_ = false;
   bool keepAlive_ = false;
   bool closed_ = false;
 
   // The request in hand.
+  std::shared_ptr<const ServerConfig> config_;
   std::string requestId_;
   std::string client_;
   std::string method_;

@@ -94,6 +94,11 @@ TrainerServer::TrainerServer(TrainerServerOptions options)
       routes_(log_),
       http_(std::make_unique<Http>(*this, IoThreads(options_.threads))) {
   std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up must never end the process
+  std::shared_ptr<const ServerConfig> config = config_.Current();
+  if (config->trust_forwarded_for && config->trusted_proxies.Empty())
+    log_.Info(
+        "geolocation.trust_forwarded_for has no effect: list the proxies whose X-Forwarded-For counts in "
+        "trusted_proxies");
   AddRoutes();
 }
 

@@ -174,6 +174,20 @@ TEST_F(HttpLimitsTest, AHeadTooLargeIs431) {
   EXPECT_EQ(Get("/healthz")->status, 200);
 }
 
+TEST_F(HttpLimitsTest, ABodyAwaitingContinueIsAskedForThenRead) {
+  StartServer();
+  const std::string body = R"({"record": [{"uid": "u", "ad_unit": "after-continue"}]})";
+  RawConnection connection(Port());
+  connection.Send(
+      "POST /qb_report/ads_imp/top_on HTTP/1.1\r\nHost: t\r\nExpect: 100-continue\r\nConnection: close\r\n"
+      "Content-Length: " +
+      std::to_string(body.size()) + "\r\n\r\n");
+  EXPECT_EQ(StatusOf(connection.ReadUntilClosed(1)), 100);
+  connection.Send(body);
+  EXPECT_EQ(StatusOf(connection.ReadUntilClosed()), 200);
+  EXPECT_EQ(QueryInteger(DatabaseFile(), "SELECT count(*) FROM ad_impressions WHERE ad_unit = 'after-continue'"), 1);
+}
+
 TEST_F(HttpLimitsTest, BadBytesInAPathOrQueryAre400AndTheLogQuotesThemEscaped) {
   StartServer();
   for (const char* target : {"/geo/%ff%fe", "/geo/%zz", "/geo/a%00b", "/qb_auth/timestamp?country=%ff",
