@@ -10,7 +10,8 @@
 #
 # Usage: bench/ServerLoad.sh TRAINER_SERVER [TOOLS_DIR]   (scripts/bench passes its release build)
 # SERVER_LOAD_SECONDS sets the length of each measurement (default 5); SERVER_THREADS the
-# server's --threads (default 2, one per CPU it gets).
+# server's --threads (default 2, one per CPU it gets), SERVER_CONFIG its settings file (default the
+# shipped one).
 set -euo pipefail
 
 server_bin=${1:?usage: ServerLoad.sh TRAINER_SERVER [TOOLS_DIR]}
@@ -18,6 +19,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tools=${2:-$(dirname "$server_bin")/../bench/tools}
 seconds=${SERVER_LOAD_SECONDS:-5}
 server_threads=${SERVER_THREADS:-2}
+server_config=${SERVER_CONFIG:-$here/../server/config/trainer-server.json}
 for tool in HttpLoad FixedReplyServer; do
   [ -x "$tools/$tool" ] || { echo "ServerLoad: $tools/$tool is missing (build the it_benchmarks target)" >&2; exit 1; }
 done
@@ -61,7 +63,7 @@ start_ceiling() {
 start_server() {
   rm -f "$work"/load.db*
   "${server_cpus[@]}" "$server_bin" --listen 127.0.0.1:0 --db "$work/load.db" --threads "$server_threads" \
-    --config "$here/../server/config/trainer-server.json" 2>"$work/server.log" &
+    --config "$server_config" 2>"$work/server.log" &
   server_pid=$!
   wait_for_port "$work/server.log"
 }
