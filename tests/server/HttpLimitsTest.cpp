@@ -135,6 +135,23 @@ TEST_F(HttpLimitsTest, EachDeadlineClosesItsSlowConnection) {
   }
 }
 
+TEST_F(HttpLimitsTest, AReplyTheClientDoesNotReadInTimeEndsItsConnection) {
+  // A login reply of some megabytes (the operator's block is handed out as it is), far more than
+  // the sockets' buffers hold while the client reads nothing.
+  Json settings = QuickSettings();
+  settings["config"]["video_config"]["padding"] = std::string(8 * 1024 * 1024, 'p');
+  StartServer(settings);
+  const std::string body = LoginBody("device-1").dump();
+  RawConnection reader(Port());
+  reader.Send("POST /qb_auth/auth_user HTTP/1.1\r\nHost: t\r\nContent-Length: " + std::to_string(body.size()) +
+              "\r\n\r\n" + body);
+  std::this_thread::sleep_for(std::chrono::seconds(4));  // the reply's deadline is one second
+  std::string received = reader.ReadUntilClosed(5);
+  EXPECT_EQ(StatusOf(received), 200);
+  EXPECT_LT(received.size(), 8u * 1024 * 1024) << "the whole reply came: the write was not cut";
+  EXPECT_EQ(Get("/healthz")->status, 200);
+}
+
 TEST_F(HttpLimitsTest, ConnectionsPastALimitAreClosedAtOnce) {
   Json settings = TestSettings();
   settings["limits"] = {{"max_connections", 12}, {"max_connections_per_address", 4}};
