@@ -31,14 +31,15 @@ Options:
   --db FILE            SQLite file of users, sessions and reports, created when missing
                        (default $XDG_DATA_HOME/idle-trainer/trainer-server.db)
   --config FILE        operator settings, re-read whenever the file changes
-                       (default )") +
-         IT_SERVER_DEFAULT_CONFIG + R"( when present, else built-in ones)
+                       (default, when present: )") +
+         IT_SERVER_DEFAULT_CONFIG + R"(;
+                       else built-in ones)
   --threads N          threads serving the connections, 2 to 1024 (default: one per core)
   --workers N          threads running the requests that wait on the database, 1 to 1024
                        (default 32)
   --log-format FORMAT  the log's form: text, or json for one object a line (default text)
   --quiet              no line per request (start-up, settings and failures are still logged)
-  --bench-route        also serve GET /bench/fixed, a fixed text: the load benchmark's ceiling
+  --bench-route        also serve GET /bench/fixed, a fixed text (for trying a load tool)
   --version            print the version and exit
   --help               print this help and exit
 
@@ -90,13 +91,15 @@ std::variant<TrainerServerOptions, int> ParseCommandLine(int argc, char** argv) 
   app.add_option("--config", config);
   app.add_option("--threads", options.threads)->check(CLI::Range(2, 1024));
   app.add_option("--workers", options.workers)->check(CLI::Range(1, 1024));
-  app.add_option("--log-format", logFormat)->check(CLI::IsMember({"text", "json"}));
+  app.add_option("--log-format", logFormat);
   app.add_flag("--quiet", quiet);
   app.add_flag("--bench-route", options.benchRoute);
   try {
     app.parse(argc, argv);
     if (!help && !version && !ParseListen(listen, options.host, options.port))
       throw CLI::ValidationError("--listen", "expected HOST:PORT, got '" + listen + "'");
+    if (logFormat != "text" && logFormat != "json")
+      throw CLI::ValidationError("--log-format", "expected text or json, got '" + logFormat + "'");
   } catch (const CLI::ParseError& error) {
     std::cerr << "trainer-server: " << error.what() << " (run with --help for the options)\n";
     return 2;
