@@ -13,16 +13,23 @@
 
 namespace {
 
+// "2025-01-02T03:04:05.678Z". The part up to the seconds is formatted once a second per thread:
+// at tens of thousands of lines a second the calendar arithmetic shows.
 std::string TimeStamp() {
   using namespace std::chrono;
+  thread_local std::time_t cachedSecond = -1;
+  thread_local char cachedText[24];
   auto now = system_clock::now();
   std::time_t seconds = system_clock::to_time_t(now);
+  if (seconds != cachedSecond) {
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    std::strftime(cachedText, sizeof cachedText, "%Y-%m-%dT%H:%M:%S", &utc);
+    cachedSecond = seconds;
+  }
   auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-  std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
+  char text[40];
+  std::snprintf(text, sizeof text, "%s.%03dZ", cachedText, static_cast<int>(millis));
   return text;
 }
 
