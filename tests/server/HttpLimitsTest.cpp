@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -42,6 +43,12 @@ class SourceConnection {
   }
   bool IsOpen() const { return fd_ >= 0; }
   bool Send(const std::string& bytes) { return fd_ >= 0 && send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+  // True when the server ends the connection (its end reads, or it resets) within `seconds`.
+  bool ClosedByPeer(double seconds) {
+    pollfd wait{fd_, POLLIN, 0};
+    char byte = 0;
+    return fd_ >= 0 && poll(&wait, 1, static_cast<int>(seconds * 1000)) == 1 && recv(fd_, &byte, 1, 0) <= 0;
+  }
 
  private:
   int fd_ = -1;
@@ -164,12 +171,7 @@ TEST_F(HttpLimitsTest, ConnectionsPastALimitAreClosedAtOnce) {
   fromOther.Send("GET /healthz HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
   EXPECT_EQ(StatusOf(fromOther.ReadUntilClosed()), 200);
   SourceConnection fifth(Port(), 2);
-  {
-    // Reading it tells: a closed connection reads its end at once.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(fifth.Send("GET /healthz HTTP/1.1\r\n\r\n") && fifth.Send("x") && fifth.Send("x"))
-        << "the fifth connection of one address stays open";
-  }
+  EXPECT_TRUE(fifth.ClosedByPeer(2)) << "the fifth connection of one address stays open";
   // Twelve in all: from other addresses, the thirteenth is refused.
   for (int i = 0; i < 8; ++i) held.push_back(std::make_unique<SourceConnection>(Port(), 3 + i));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
