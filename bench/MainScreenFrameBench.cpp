@@ -167,7 +167,8 @@ Game::Game(int width, int height) : width_(width), height_(height) {
           ("idle-trainer-main-screen-bench-" + std::to_string(getpid()) + "-" + std::to_string(width));
   std::filesystem::remove_all(data_);
   try {
-    window_ = render::Window::Open({.title = "MainScreenFrameBench", .width = width, .height = height, .headless = true});
+    window_ =
+        render::Window::Open({.title = "MainScreenFrameBench", .width = width, .height = height, .headless = true});
   } catch (const render::WindowError& e) {
     Fail(e.what());
   }
@@ -176,9 +177,10 @@ Game::Game(int width, int height) : width_(width), height_(height) {
   Launch();
   CommonDataHandler::Instance().SetIsNewUser(false);
   CommonDataHandler::Instance().SetCurrentCompleteGuideIndex(kGuideFinished);
-  while (TrainerManager::Instance().TrainerSaveModel().TrainerLevel < kLevel) TrainerManager::Instance().UpgradeTrainerLevel();
+  while (TrainerManager::Instance().TrainerSaveModel().TrainerLevel < kLevel)
+    TrainerManager::Instance().UpgradeTrainerLevel();
   GameDataManager::Instance().SetCoinCount(BigNumber().SetNumber(1e30));
-  Quit();  // the game's singletons go with the process
+  Quit();               // the game's singletons go with the process
   clock_->Advance(60);  // away for less than earns an offline offer
 
   // The returning player's launch, its loading run out to the main screen.
@@ -356,7 +358,8 @@ int main(int argc, char** argv) {
   engine::AudioDevice::SetOutput(engine::AudioOutput::Silent);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  std::printf("MainScreenFrame: the main screen of a returning level-%d player, software renderer, offscreen\n", kLevel);
+  std::printf("MainScreenFrame: the main screen of a returning level-%d player, software renderer, offscreen\n",
+              kLevel);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   game.reset();

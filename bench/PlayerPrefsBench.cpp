@@ -3,18 +3,16 @@
 // close) in the same run. Reports p50/p99 per save; the goal is an atomic p99 of at most 5 ms.
 // The files go to a fresh folder under the system's temporary folder (TMPDIR).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -145,10 +143,11 @@ int main(int argc, char** argv) {
                 atomicSave.p99Ms <= kGoalP99Ms ? "met" : "MISSED");
   // The p99 ratio moves with the disk's tail from run to run; the median one is the steady figure.
   if (atomicSave.p99Ms > 0 && plainOverwrite.p99Ms > 0) {
-    std::printf("PlayerPrefs ratio atomic / plain overwrite: %.1fx at p50 (%.3f vs %.3f ms), "
-                "%.1fx at p99 (%.3f vs %.3f ms)\n",
-                atomicSave.p50Ms / plainOverwrite.p50Ms, atomicSave.p50Ms, plainOverwrite.p50Ms,
-                atomicSave.p99Ms / plainOverwrite.p99Ms, atomicSave.p99Ms, plainOverwrite.p99Ms);
+    std::printf(
+        "PlayerPrefs ratio atomic / plain overwrite: %.1fx at p50 (%.3f vs %.3f ms), "
+        "%.1fx at p99 (%.3f vs %.3f ms)\n",
+        atomicSave.p50Ms / plainOverwrite.p50Ms, atomicSave.p50Ms, plainOverwrite.p50Ms,
+        atomicSave.p99Ms / plainOverwrite.p99Ms, atomicSave.p99Ms, plainOverwrite.p99Ms);
   }
   return 0;
 }

@@ -1,47 +1,71 @@
 #!/usr/bin/env bash
-# Load of trainer-server on loopback, measured with wrk: requests per second and 99th-percentile
-# latency of the timestamp and login routes, beside the same HTTP library's plainest reply (a
-# fixed text, served only with --bench-route) as the ceiling; then the timestamp route while slow
-# clients hold every worker but one. Server and wrk share two CPUs (the target machine's count)
-# when taskset is there. Prints the figures, the ratios and the targets; exits 1 on a miss.
+# Load of trainer-server on loopback, measured with bench/HttpLoad (the load generator, built
+# with the benchmarks): requests per second and 99th-percentile latency of the timestamp and
+# login routes, beside a minimal server on the same HTTP library with a fixed reply (the
+# ceiling, bench/FixedReplyServer) measured in the same run, the two alternating three times
+# (the best of each counts, so that a busy moment of the machine weighs on neither alone); then
+# the timestamp route with 1,000 slow connections attached. The servers get two CPUs by taskset (the target machine's
+# count), the load generator two others when there are. Prints the figures, the ratios and the
+# targets; exits 1 on a miss.
 #
-# Usage: bench/ServerLoad.sh TRAINER_SERVER   (scripts/bench passes its release build)
-# SERVER_LOAD_SECONDS sets the length of each measurement (default 5).
+# Usage: bench/ServerLoad.sh TRAINER_SERVER [TOOLS_DIR]   (scripts/bench passes its release build)
+# SERVER_LOAD_SECONDS sets the length of each measurement (default 5); SERVER_THREADS the
+# server's --threads (default 2, one per CPU it gets), SERVER_CONFIG its settings file (default the
+# shipped one).
 set -euo pipefail
 
-server_bin=${1:?usage: ServerLoad.sh TRAINER_SERVER}
+server_bin=${1:?usage: ServerLoad.sh TRAINER_SERVER [TOOLS_DIR]}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+tools=${2:-$(dirname "$server_bin")/../bench/tools}
 seconds=${SERVER_LOAD_SECONDS:-5}
-command -v wrk >/dev/null || { echo "ServerLoad: wrk is missing (scripts/setup wrk)" >&2; exit 1; }
+server_threads=${SERVER_THREADS:-2}
+server_config=${SERVER_CONFIG:-$here/../server/config/trainer-server.json}
+for tool in HttpLoad FixedReplyServer; do
+  [ -x "$tools/$tool" ] || { echo "ServerLoad: $tools/$tool is missing (build the it_benchmarks target)" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
-server_pid=""
-drippers=()
+server_pid="" ceiling_pid=""
 cleanup() {
-  for pid in "${drippers[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  for pid in $server_pid $ceiling_pid; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-pin=()
-if command -v taskset >/dev/null && [ "$(nproc)" -ge 2 ]; then pin=(taskset -c 0,1); fi
+server_cpus=() load_cpus=()
+if command -v taskset >/dev/null && [ "$(nproc)" -ge 4 ]; then
+  server_cpus=(taskset -c 0,1) load_cpus=(taskset -c 2,3)
+elif command -v taskset >/dev/null && [ "$(nproc)" -ge 2 ]; then
+  server_cpus=(taskset -c 0,1) load_cpus=(taskset -c 0,1)
+fi
 
-# start_server THREADS: a fresh database, the shipped settings, the request log on in a file.
-start_server() {
-  rm -f "$work"/load.db*
-  "${pin[@]}" "$server_bin" --listen 127.0.0.1:0 --db "$work/load.db" --threads "$1" --bench-route \
-    --config "$here/../server/config/trainer-server.json" 2>"$work/server.log" &
-  server_pid=$!
+# wait_for_port LOG: sets port from the server's "listening on 127.0.0.1:PORT" line.
+wait_for_port() {
   port=""
   for _ in $(seq 200); do
-    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.log")
+    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$1")
     [ -n "$port" ] && return 0
     sleep 0.05
   done
   echo "ServerLoad: the server did not start:" >&2
-  cat "$work/server.log" >&2
+  cat "$1" >&2
   exit 1
+}
+
+start_ceiling() {
+  "${server_cpus[@]}" "$tools/FixedReplyServer" --threads 2 >"$work/ceiling.log" 2>&1 &
+  ceiling_pid=$!
+  wait_for_port "$work/ceiling.log"
+  ceiling_port=$port
+}
+
+# A fresh database, the shipped settings, the request log on in a file.
+start_server() {
+  rm -f "$work"/load.db*
+  "${server_cpus[@]}" "$server_bin" --listen 127.0.0.1:0 --db "$work/load.db" --threads "$server_threads" \
+    --config "$server_config" 2>"$work/server.log" &
+  server_pid=$!
+  wait_for_port "$work/server.log"
 }
 
 stop_server() {
@@ -49,20 +73,17 @@ stop_server() {
   server_pid=""
 }
 
-# measure NAME CONNECTIONS PATH [SCRIPT]: one wrk run; sets rps, p99 (ms) and errors.
+# measure NAME PORT CONNECTIONS [HttpLoad options]: one run; sets rps, p99 (ms) and errors.
 measure() {
-  local name=$1 connections=$2 path=$3 script=${4:-}
-  local threads=$((connections < 2 ? 1 : 2))
-  local args=(-t"$threads" -c"$connections" -d"${seconds}s" --latency --timeout 5s)
-  [ -n "$script" ] && args+=(-s "$script")
+  local name=$1 port=$2 connections=$3
+  shift 3
   local out
-  out=$(timeout $((seconds + 30)) "${pin[@]}" wrk "${args[@]}" "http://127.0.0.1:$port$path")
-  rps=$(awk '/^Requests\/sec:/ {print $2}' <<<"$out")
-  p99=$(awk '$1 == "99%" {v = $2; if (v ~ /us$/) m = v / 1000; else if (v ~ /ms$/) m = v + 0;
-                          else if (v ~ /m$/) m = v * 60000; else m = v * 1000; printf "%.3f", m}' <<<"$out")
-  errors=$(awk '/Non-2xx/ {n += $NF} /Socket errors/ {gsub(/[a-z,]/, " "); n += $3 + $4 + $5 + $6} END {print n + 0}' \
-    <<<"$out")
-  printf '%-44s %10.0f req/s   p99 %8.3f ms   errors %s\n' "$name" "$rps" "$p99" "$errors"
+  out=$(timeout $((seconds + 60)) "${load_cpus[@]}" "$tools/HttpLoad" --port "$port" --connections "$connections" \
+    --seconds "$seconds" "$@")
+  rps=$(awk '{print $4}' <<<"$out")
+  p99=$(awk '{print $6}' <<<"$out")
+  errors=$(awk '{print $8}' <<<"$out")
+  printf '%-52s %10.0f req/s   p99 %8.3f ms   errors %s\n' "$name" "$rps" "$p99" "$errors"
 }
 
 status=0
@@ -71,44 +92,34 @@ check() {  # check DESCRIPTION CONDITION...
   shift
   if "$@"; then echo "  met:    $what"; else echo "  MISSED: $what"; status=1; fi
 }
-at_least() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a >= b)}'; }
+holds() { awk "BEGIN {exit !($1)}"; }
 
-echo "trainer-server load on loopback, ${seconds}s per run${pin:+, server and wrk on CPUs 0-1}"
-start_server 64
-measure "fixed text (the library's ceiling), 32 conn" 32 /bench/fixed
-fixed_rps=$rps fixed_p99=$p99
-measure "GET /qb_auth/timestamp, 32 conn" 32 "/qb_auth/timestamp?app_id=it_948a8fc50fa0c628&app_pkg=com.example.idletrainer&country=US"
-ts_rps=$rps ts_p99=$p99 ts_errors=$errors
-measure "POST /qb_auth/auth_user, 32 conn" 32 /qb_auth/auth_user "$here/ServerLoadLogin.lua"
-login_rps=$rps login_errors=$errors
-stop_server
-
-# Seven clients dripping one header byte a second hold seven of the eight workers.
-start_server 8
-for _ in $(seq 7); do
-  (
-    exec 3<>"/dev/tcp/127.0.0.1/$port"
-    printf 'POST /qb_report/ads_imp/top_on HTTP/1.1\r\nHost: trainer\r\nX-Slow: ' >&3
-    while sleep 1; do printf a >&3 || exit 0; done
-  ) &
-  drippers+=($!)
+timestamp="/qb_auth/timestamp?app_id=it_948a8fc50fa0c628&app_pkg=com.example.idletrainer&country=US"
+echo "trainer-server load on loopback, ${seconds}s per run${server_cpus:+, servers on CPUs 0-1}"
+start_ceiling
+start_server
+server_port=$port
+fixed_rps=0 ts_rps=0 ts_errors=0
+for round in 1 2 3; do
+  measure "fixed reply, minimal server (the ceiling), 32 conn" "$ceiling_port" 32 --path /bench/fixed
+  fixed_rps=$(awk -v a="$fixed_rps" -v b="$rps" 'BEGIN {print (b > a ? b : a)}')
+  measure "GET /qb_auth/timestamp, 32 conn" "$server_port" 32 --path "$timestamp"
+  ts_rps=$(awk -v a="$ts_rps" -v b="$rps" 'BEGIN {print (b > a ? b : a)}')
+  ts_errors=$((ts_errors + errors))
 done
-sleep 1
-measure "GET /qb_auth/timestamp, 7 of 8 workers held" 1 /qb_auth/timestamp
-drip_p99=$p99 drip_errors=$errors
-for pid in "${drippers[@]}"; do kill "$pid" 2>/dev/null || true; done
-drippers=()
+measure "POST /qb_auth/auth_user, 32 conn" "$server_port" 32 --login
+login_rps=$rps login_p99=$p99 login_errors=$errors
+measure "GET /qb_auth/timestamp, 1 conn, 1000 slow attached" "$server_port" 1 --path "$timestamp" --slow 1000
+slow_p99=$p99 slow_errors=$errors
 stop_server
 
-ratio=$(awk -v f="$fixed_rps" -v t="$ts_rps" 'BEGIN {printf "%.2f", f / t}')
-latency_ratio=$(awk -v f="$fixed_p99" -v t="$ts_p99" 'BEGIN {printf "%.2f", (f > 0 ? t / f : 0)}')
+ratio=$(awk -v f="$fixed_rps" -v t="$ts_rps" 'BEGIN {printf "%.2f", (f > 0 ? t / f : 0)}')
 echo
-echo "ratio fixed-text / timestamp: ${ratio}x in requests per second, timestamp / fixed-text p99: ${latency_ratio}x"
-check "timestamp >= 5000 req/s with no errors ($ts_rps, $ts_errors errors)" \
-  bash -c "awk -v a=$ts_rps 'BEGIN {exit !(a >= 5000)}' && [ $ts_errors -eq 0 ]"
-check "login >= 1000 req/s with no errors ($login_rps, $login_errors errors)" \
-  bash -c "awk -v a=$login_rps 'BEGIN {exit !(a >= 1000)}' && [ $login_errors -eq 0 ]"
-check "timestamp within 2x of the fixed-text ceiling (${ratio}x)" at_least 2 "$ratio"
-check "p99 under 100 ms while slow clients hold 7 of 8 workers (${drip_p99} ms, $drip_errors errors)" \
-  bash -c "awk -v a=$drip_p99 'BEGIN {exit !(a < 100)}' && [ $drip_errors -eq 0 ]"
+echo "timestamp / ceiling in requests per second (best of three each): ${ts_rps} / ${fixed_rps} = ${ratio}x"
+check "timestamp >= 0.8x the ceiling with no errors (${ratio}x, $ts_errors errors)" \
+  holds "$ratio >= 0.8 && $ts_errors == 0"
+check "login >= 10000 req/s, p99 <= 10 ms, no errors ($login_rps, $login_p99 ms, $login_errors errors)" \
+  holds "$login_rps >= 10000 && $login_p99 <= 10 && $login_errors == 0"
+check "timestamp p99 <= 20 ms with 1000 slow connections ($slow_p99 ms, $slow_errors errors)" \
+  holds "$slow_p99 <= 20 && $slow_errors == 0"
 exit "$status"

@@ -1,13 +1,16 @@
-// trainer-server: the Idle Trainer game server. Parses the command line, opens the store and the
-// operator's settings, and serves until SIGINT or SIGTERM.
+// trainer-server: the Idle Trainer game server. Reads the command line, opens the store and the
+// operator's settings, and serves until SIGINT or SIGTERM, then drains and exits 0.
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
+#include <variant>
 
 #include "MigrateCommand.h"
 #include "TrainerServer.h"
@@ -15,6 +18,39 @@
 namespace {
 
 constexpr const char* kVersion = IT_SERVER_VERSION;
+
+std::string HelpText() {
+  return std::string(R"(Usage: trainer-server [options]
+       trainer-server migrate --from FILE.db --to postgresql://... [--append]
+
+The Idle Trainer game server: the game's endpoints over HTTP, its users, sessions and reports in
+one SQLite file or a PostgreSQL database. On SIGINT or SIGTERM it stops accepting, lets the
+requests in hand finish (up to 5 seconds) and exits. The migrate command copies an SQLite
+database into PostgreSQL (see trainer-server migrate --help).
+
+Options:
+  --listen HOST:PORT   address to listen on; [::1]:PORT for IPv6, port 0 for any free one
+                       (default 127.0.0.1:8765)
+  --db FILE|URI        SQLite file of users, sessions and reports, created when missing, or a
+                       PostgreSQL connection URI postgresql://USER@HOST:PORT/NAME
+                       (default $XDG_DATA_HOME/idle-trainer/trainer-server.db)
+  --config FILE        operator settings, re-read whenever the file changes
+                       (default, when present: )") +
+         IT_SERVER_DEFAULT_CONFIG + R"(;
+                       else built-in ones)
+  --threads N          threads serving the connections, 2 to 1024 (default: one per core)
+  --workers N          threads running the requests that wait on the database, 1 to 1024
+                       (default 32)
+  --log-format FORMAT  the log's form: text, or json for one object a line (default text)
+  --quiet              no line per request (start-up, settings and failures are still logged)
+  --bench-route        also serve GET /bench/fixed, a fixed text (for trying a load tool)
+  --version            print the version and exit
+  --help               print this help and exit
+
+Exit status: 0 after a stop by signal, 1 when the store, the settings or the address cannot be
+used, 2 for a bad command line.
+)";
+}
 
 // "127.0.0.1:8765", "[::1]:8765", "localhost:0".
 bool ParseListen(const std::string& text, std::string& host, int& port) {
@@ -44,58 +80,68 @@ std::filesystem::path DefaultDatabase() {
   return base / "idle-trainer" / "trainer-server.db";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "migrate") return RunMigrateCommand(argc - 1, argv + 1, std::cout, std::cerr);
+// The options of the command line, or the exit status when there is nothing to serve (help,
+// version, a mistake, which prints one line).
+std::variant<TrainerServerOptions, int> ParseCommandLine(int argc, char** argv) {
   TrainerServerOptions options;
-  std::string listen = "127.0.0.1:8765";
-  std::string database;
-  std::string config;
-  CLI::App app{"trainer-server: the Idle Trainer game server.", "trainer-server"};
-  app.set_version_flag("--version", kVersion, "Print the version and exit");
-  app.add_option("--listen", listen, "Address to listen on, HOST:PORT (default 127.0.0.1:8765; port 0: any free one)");
-  app.add_option("--db", database,
-                 "SQLite file of users, sessions and reports (default $XDG_DATA_HOME/idle-trainer/trainer-server.db),"
-                 " or a PostgreSQL URI postgresql://USER@HOST:PORT/NAME");
-  app.add_option("--config", config,
-                 std::string("Operator settings, re-read when changed (default ") + IT_SERVER_DEFAULT_CONFIG +
-                     " when present, else built-in)");
-  app.add_option("--threads", options.threads, "Worker threads: connections served at the same time (default 64)")
-      ->check(CLI::Range(2, 4096));
-  app.add_flag("--bench-route", options.benchRoute,
-               "Also serve GET /bench/fixed, a fixed text (the load benchmark's ceiling)");
-  bool quiet = false;
-  app.add_flag("--quiet", quiet, "No line per request (start-up, settings and failures are still logged)");
+  std::string listen = "127.0.0.1:8765", database, config, logFormat = "text";
+  bool help = false, version = false, quiet = false;
+  CLI::App app{"", "trainer-server"};
+  app.set_help_flag();
+  app.add_flag("--help", help);
+  app.add_flag("--version", version);
+  app.add_option("--listen", listen);
+  app.add_option("--db", database);
+  app.add_option("--config", config);
+  app.add_option("--threads", options.threads)->check(CLI::Range(2, 1024));
+  app.add_option("--workers", options.workers)->check(CLI::Range(1, 1024));
+  app.add_option("--log-format", logFormat);
+  app.add_flag("--quiet", quiet);
+  app.add_flag("--bench-route", options.benchRoute);
   try {
     app.parse(argc, argv);
-    if (!ParseListen(listen, options.host, options.port))
+    if (!help && !version && !ParseListen(listen, options.host, options.port))
       throw CLI::ValidationError("--listen", "expected HOST:PORT, got '" + listen + "'");
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return 0;
-  } catch (const CLI::CallForVersion&) {
-    std::cout << "trainer-server " << kVersion << '\n';
-    return 0;
+    if (logFormat != "text" && logFormat != "json")
+      throw CLI::ValidationError("--log-format", "expected text or json, got '" + logFormat + "'");
   } catch (const CLI::ParseError& error) {
-    std::cerr << "trainer-server: " << error.what() << "\n\n" << app.help();
+    std::cerr << "trainer-server: " << error.what() << " (run with --help for the options)\n";
     return 2;
   }
+  if (help) std::cout << HelpText();
+  if (version) std::cout << "trainer-server " << kVersion << '\n';
+  if (help || version) return 0;
   options.logRequests = !quiet;
+  options.logFormat = logFormat == "json" ? ServerLog::Format::kJson : ServerLog::Format::kText;
   options.database = database.empty() ? DefaultDatabase() : std::filesystem::path(database);
   if (!config.empty())
     options.config = config;
   else if (std::filesystem::exists(IT_SERVER_DEFAULT_CONFIG))
     options.config = IT_SERVER_DEFAULT_CONFIG;
+  return options;
+}
 
-  // SIGINT and SIGTERM are taken by one thread that stops the server; block them everywhere else
-  // (the server's threads inherit this mask).
+// SIGINT and SIGTERM are taken by one thread that stops the server; they are blocked everywhere
+// else (the server's threads inherit this mask).
+sigset_t BlockStopSignals() {
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  return stopSignals;
+}
 
+// Every connection is a descriptor: allow as many as the system lets this process have.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+int Serve(const TrainerServerOptions& options, const sigset_t& stopSignals) {
   try {
     std::error_code ignored;
     if (options.database.has_parent_path() && !IsPostgresUri(options.database.string()))
@@ -115,4 +161,15 @@ int main(int argc, char** argv) {
     std::cerr << "trainer-server: " << error.what() << '\n';
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "migrate") return RunMigrateCommand(argc - 1, argv + 1, std::cout, std::cerr);
+  std::variant<TrainerServerOptions, int> parsed = ParseCommandLine(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  sigset_t stopSignals = BlockStopSignals();
+  RaiseDescriptorLimit();
+  return Serve(std::get<TrainerServerOptions>(parsed), stopSignals);
 }

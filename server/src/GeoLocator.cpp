@@ -7,16 +7,9 @@
 #include <cstring>
 #include <fstream>
 
-namespace {
+#include "ServerText.h"
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kBlank = " \t\r\n";
-  size_t first = text.find_first_not_of(kBlank);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
-}
-
-}  // namespace
+using ServerText::Trim;
 
 GeoLocator::GeoLocator(std::string defaultCountryCode) : defaultCountryCode_(std::move(defaultCountryCode)) {}
 

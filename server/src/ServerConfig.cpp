@@ -161,6 +161,55 @@ GeoLocator Geolocation(const Json& block, const std::filesystem::path& baseDir, 
   return geo;
 }
 
+TrustedProxies Proxies(const Json& list) {
+  if (!list.is_array()) Reject("trusted_proxies", "is not a list");
+  TrustedProxies proxies;
+  for (size_t i = 0; i < list.size(); ++i) {
+    std::string path = "trusted_proxies[" + std::to_string(i) + "]";
+    try {
+      proxies.Add(Text(list[i], path));
+    } catch (const TrustedProxies::FormatError& error) {
+      Reject(path, error.what());
+    }
+  }
+  return proxies;
+}
+
+double Seconds(const Json& value, const std::string& path) {
+  if (!value.is_number() || value.get<double>() < 0.1 || value.get<double>() > 3600)
+    Reject(path, "is not a number of seconds from 0.1 to 3600");
+  return value.get<double>();
+}
+
+ServerConfig::Deadlines DeadlinesOf(const Json& block) {
+  Object(block, "deadlines");
+  RequireKnown(block, "deadlines",
+               {"request_head_seconds", "request_body_seconds", "keep_alive_seconds", "reply_seconds"});
+  ServerConfig::Deadlines deadlines;
+  auto read = [&](const char* name, double& field) {
+    if (const Json* value = Find(block, name)) field = Seconds(*value, std::string("deadlines.") + name);
+  };
+  read("request_head_seconds", deadlines.request_head_seconds);
+  read("request_body_seconds", deadlines.request_body_seconds);
+  read("keep_alive_seconds", deadlines.keep_alive_seconds);
+  read("reply_seconds", deadlines.reply_seconds);
+  return deadlines;
+}
+
+ServerConfig::Limits LimitsOf(const Json& block) {
+  Object(block, "limits");
+  RequireKnown(block, "limits", {"max_connections", "max_connections_per_address", "max_header_bytes"});
+  ServerConfig::Limits limits;
+  auto read = [&](const char* name, size_t& field, int64_t low, int64_t high) {
+    if (const Json* value = Find(block, name))
+      field = static_cast<size_t>(Integer(*value, std::string("limits.") + name, low, high));
+  };
+  read("max_connections", limits.max_connections, 1, 1'000'000);
+  read("max_connections_per_address", limits.max_connections_per_address, 1, 1'000'000);
+  read("max_header_bytes", limits.max_header_bytes, 1024, 1024 * 1024);
+  return limits;
+}
+
 }  // namespace
 
 ServerConfig ServerConfig::Defaults() {
@@ -175,7 +224,7 @@ ServerConfig ServerConfig::Parse(std::string_view text, const std::filesystem::p
   Object(root, "(the settings)");
   RequireKnown(root, "",
                {"secret_key", "session_ttl_seconds", "max_body_bytes", "db_pool_size", "report_retention_days",
-                "config", "user_type", "geolocation"});
+                "config", "user_type", "geolocation", "trusted_proxies", "deadlines", "limits"});
   ServerConfig config = Defaults();
   if (const Json* key = Find(root, "secret_key")) {
     config.secret_key = Text(*key, "secret_key");
@@ -193,6 +242,9 @@ ServerConfig ServerConfig::Parse(std::string_view text, const std::filesystem::p
   if (const Json* types = Find(root, "user_type")) config.user_types = UserTypes(*types);
   if (const Json* geo = Find(root, "geolocation"))
     config.geolocation = Geolocation(*geo, baseDir, config.trust_forwarded_for);
+  if (const Json* proxies = Find(root, "trusted_proxies")) config.trusted_proxies = Proxies(*proxies);
+  if (const Json* deadlines = Find(root, "deadlines")) config.deadlines = DeadlinesOf(*deadlines);
+  if (const Json* limits = Find(root, "limits")) config.limits = LimitsOf(*limits);
   return config;
 }
 

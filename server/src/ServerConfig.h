@@ -1,7 +1,8 @@
 // ServerConfig: the operator's settings, from one JSON file (see config/trainer-server.json):
 // the response pass phrase shared with the client's build, session lifetime, body limit, the
-// remote configuration handed out at login, the user-type rule and the geolocation table.
-// Built whole and then read-only; a changed file yields a new one (ConfigWatcher).
+// remote configuration handed out at login, the user-type rule, the geolocation table, and the
+// HTTP layer's deadlines, connection limits and trusted proxies. Built whole and then read-only; a changed file yields
+// a new one (ConfigWatcher).
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "GeoLocator.h"
+#include "TrustedProxies.h"
 #include "UserTypeRules.h"
 
 struct ServerConfig {
@@ -37,8 +39,24 @@ struct ServerConfig {
   std::string remote_config_json;
   UserTypeRules user_types;
   GeoLocator geolocation;
-  // Locate the caller by the first address of X-Forwarded-For (behind the operator's own proxy).
+  // Read and ignored: replaced by `trusted_proxies`, which says whose X-Forwarded-For counts.
   bool trust_forwarded_for = false;
+  TrustedProxies trusted_proxies;  // none: every peer is the client itself
+
+  // How long a connection may take over each step; past one it is closed (with a 408 where a
+  // reply can still be sent).
+  struct Deadlines {
+    double request_head_seconds = 10;  // from the first byte of a request to the end of its head
+    double request_body_seconds = 30;
+    double keep_alive_seconds = 30;  // an idle connection, between requests
+    double reply_seconds = 30;       // writing one reply
+  } deadlines;
+
+  struct Limits {
+    size_t max_connections = 10000;            // open at once, in all
+    size_t max_connections_per_address = 256;  // from one peer address (a trusted proxy is exempt)
+    size_t max_header_bytes = 16 * 1024;       // request line and header fields (431 past it)
+  } limits;
 
   // The settings of a server run without a file.
   static ServerConfig Defaults();

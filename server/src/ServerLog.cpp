@@ -4,57 +4,67 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "ServerText.h"
 
 namespace {
 
+// "2025-01-02T03:04:05.678Z". The part up to the seconds is formatted once a second per thread:
+// at tens of thousands of lines a second the calendar arithmetic shows.
 std::string TimeStamp() {
   using namespace std::chrono;
+  thread_local std::time_t cachedSecond = -1;
+  thread_local char cachedText[24];
   auto now = system_clock::now();
   std::time_t seconds = system_clock::to_time_t(now);
+  if (seconds != cachedSecond) {
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    std::strftime(cachedText, sizeof cachedText, "%Y-%m-%dT%H:%M:%S", &utc);
+    cachedSecond = seconds;
+  }
   auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-  std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
+  char text[40];
+  std::snprintf(text, sizeof text, "%s.%03dZ", cachedText, static_cast<int>(millis));
   return text;
 }
 
-// A path is the client's text: keep control characters and spaces out of the line, and bound it.
-void AppendClean(std::string& line, std::string_view text, size_t limit) {
-  for (size_t i = 0; i < text.size() && i < limit; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    line += (c <= 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
-  }
-  if (text.size() > limit) line += "...";
-}
+std::string OrDash(std::string_view text, size_t limit) { return text.empty() ? "-" : ServerText::Quoted(text, limit); }
 
 }  // namespace
 
-void ServerLog::Request(std::string_view method, std::string_view path, int status, double milliseconds) const {
+void ServerLog::Request(const RequestRecord& record) const {
   if (!requests_) return;
-  std::string line = TimeStamp();
-  line += ' ';
-  AppendClean(line, method.empty() ? "-" : method, 16);
-  line += ' ';
-  AppendClean(line, path.empty() ? "-" : path, 200);
+  std::string method = OrDash(record.method, 16);
+  std::string path = OrDash(record.path, 200);
+  std::string client = OrDash(record.client, 64);
+  if (format_ == Format::kJson) {
+    nlohmann::json line{{"time", TimeStamp()},
+                        {"request_id", record.requestId},
+                        {"client", client},
+                        {"method", method},
+                        {"path", path},
+                        {"status", record.status},
+                        {"ms", std::round(record.milliseconds * 1000) / 1000}};
+    Write(line.dump() + '\n');
+    return;
+  }
   char tail[48];
-  if (milliseconds >= 0)
-    std::snprintf(tail, sizeof tail, " %d %.3f ms\n", status, milliseconds);
-  else
-    std::snprintf(tail, sizeof tail, " %d - ms\n", status);
-  line += tail;
-  Write(std::move(line));
+  std::snprintf(tail, sizeof tail, " %d %.3f ms\n", record.status, record.milliseconds);
+  Write(TimeStamp() + ' ' + std::string(record.requestId) + ' ' + client + ' ' + method + ' ' + path + tail);
 }
 
 void ServerLog::Info(std::string_view message) const {
-  std::string line = TimeStamp();
-  line += " trainer-server: ";
-  line += message;
-  line += '\n';
-  Write(std::move(line));
+  if (format_ == Format::kJson) {
+    nlohmann::json line{{"time", TimeStamp()}, {"message", message}};
+    Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    return;
+  }
+  Write(TimeStamp() + " trainer-server: " + std::string(message) + '\n');
 }
 
 void ServerLog::Write(std::string line) const {

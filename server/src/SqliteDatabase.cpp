@@ -2,6 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int kBusyMilliseconds = 5000;
+
+}  // namespace
+
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
   int result =
       sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -11,17 +20,39 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
     throw Error("cannot open the database " + file.string() + ": " + message, result);
   }
   sqlite3_extended_result_codes(db_, 1);
+  // The busy time-out comes first: switching a new file to WAL takes a lock that another server
+  // starting on the same file at the same moment may hold.
+  sqlite3_busy_timeout(db_, kBusyMilliseconds);
   try {
     // WAL keeps readers off the writer's back; FULL syncs the log at every commit, which is what
-    // makes an acknowledged report durable. The busy time-out covers an operator's reader.
-    SqliteStatement journal(db_, "PRAGMA journal_mode=WAL");
-    if (!journal.Step() || journal.Text(0) != "wal")
-      throw Error("the database " + file.string() + " refuses WAL mode", 0);
-    Execute("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; PRAGMA busy_timeout=5000;");
+    // makes an acknowledged report durable.
+    SwitchToWal(file);
+    Execute("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+  } catch (const Error& error) {
+    statements_.clear();
+    sqlite3_close(db_);
+    throw Error("the database " + file.string() + ": " + error.what(), error.Code());
   } catch (...) {
     statements_.clear();
     sqlite3_close(db_);
     throw;
+  }
+}
+
+// A new file becomes a WAL file under an exclusive lock, and SQLite reports a second server doing
+// the same at that moment as busy without waiting: try again until the busy time-out is spent.
+void SqliteDatabase::SwitchToWal(const std::filesystem::path& file) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+  for (;;) {
+    try {
+      SqliteStatement journal(db_, "PRAGMA journal_mode=WAL");
+      if (!journal.Step() || journal.Text(0) != "wal")
+        throw Error("the database " + file.string() + " refuses WAL mode", 0);
+      return;
+    } catch (const Error& error) {
+      if ((error.Code() & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() > deadline) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
 

@@ -43,6 +43,8 @@ class SqliteDatabase {
   int64_t Changes() const;
 
  private:
+  void SwitchToWal(const std::filesystem::path& file);
+
   sqlite3* db_ = nullptr;
   std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements_;
 };

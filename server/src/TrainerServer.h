@@ -1,8 +1,9 @@
 // TrainerServer: trainer-server's HTTP face on one listening socket: the game's endpoints, the
-// geolocation endpoint and /healthz. The HTTP library serves one connection per worker thread, so
-// the pool size is the number of connections served at once; reads and idle keep-alive waits are
-// bounded so that slow or silent clients give their worker back, bodies are capped while they
-// arrive (chunked ones too), and every request gets one log line.
+// geolocation endpoint and /healthz. A fixed pool of I/O threads serves every connection (a
+// connection costs memory, not a thread); handlers that wait on the database run on a small
+// worker pool of their own. Deadlines and limits come from the settings (ServerConfig), every
+// request gets one log line, and Stop() drains: no new connections, the requests in hand finish
+// (for up to kDrainSeconds), then Serve() returns.
 #pragma once
 
 #include <atomic>
@@ -17,43 +18,38 @@
 
 #include "ConfigWatcher.h"
 #include "ReportRetention.h"
+#include "HttpRoutes.h"
 #include "ServerLog.h"
 #include "TrainerApi.h"
 #include "TrainerStore.h"
-
-namespace httplib {
-class Server;
-}
 
 struct TrainerServerOptions {
   std::string host = "127.0.0.1";
   int port = 8765;                 // 0: any free port, see TrainerServer::Port()
   std::filesystem::path database;  // the SQLite file, created when missing, or a PostgreSQL URI
   std::filesystem::path config;    // the operator's settings; empty: the built-in ones
-  size_t threads = 64;             // worker pool: connections served at the same time
-  bool benchRoute = false;         // GET /bench/fixed, the library's plainest reply (load ceiling)
+  size_t threads = 0;              // I/O threads; 0: one per core
+  bool benchRoute = false;         // GET /bench/fixed, the plainest reply (load ceiling)
   int logFd = 2;
   bool logRequests = true;
   std::function<int64_t()> clock;  // UTC milliseconds; empty: the system clock
+  size_t workers = 32;             // threads of the handlers that wait on the database
+  ServerLog::Format logFormat = ServerLog::Format::kText;
 };
 
 class TrainerServer {
  public:
-  // The address cannot be listened on.
+  // The address cannot be listened on; the message names it and the system's reason.
   class StartError : public std::runtime_error {
    public:
     using std::runtime_error::runtime_error;
   };
 
-  // Bounds of the HTTP library's waits, per connection.
-  static constexpr int kReadTimeoutSeconds = 3;  // between two reads of one request
-  static constexpr int kWriteTimeoutSeconds = 3;
-  static constexpr int kKeepAliveSeconds = 2;     // an idle connection waiting for its next request
-  static constexpr int kKeepAliveRequests = 100;  // then the connection is closed, and its worker freed
   static constexpr int kListenBacklog = 1024;
+  static constexpr double kDrainSeconds = 5;  // the longest a stop waits for requests in hand
 
   // Opens the store and reads the settings (StoreError, TrainerStore::SchemaError,
-  // ServerConfig::FormatError).
+  // ServerConfig::FormatError; a store's error names its file).
   explicit TrainerServer(TrainerServerOptions options);
   ~TrainerServer();
   TrainerServer(const TrainerServer&) = delete;
@@ -62,18 +58,20 @@ class TrainerServer {
   // --- life cycle
   // Binds and listens; Port() is known afterwards. Throws StartError.
   void Listen();
-  // Serves until Stop(); the calling thread accepts connections.
+  // Serves until Stop() and the drain that follows; the calling thread is one of the I/O threads.
   void Serve();
   // Listen(), then Serve() on a thread of the server's own (tests).
   void Start();
-  // Stops accepting and lets the workers finish; callable from any thread.
+  // Stops accepting and drains; callable from any thread, also before Serve().
   void Stop();
 
   int Port() const { return port_; }
 
  private:
-  void SetUpHttp();
-  void SetUpRoutes();
+  struct Http;  // the I/O context, the acceptor, the connections
+
+  void AddRoutes();
+  void Accept();
 
   TrainerServerOptions options_;
   ServerLog log_;
@@ -81,9 +79,8 @@ class TrainerServer {
   std::unique_ptr<TrainerStore> store_;
   TrainerApi api_;
   ReportRetention retention_;
-  std::unique_ptr<httplib::Server> http_;
-  std::atomic<int> listenSocket_{-1};
+  HttpRoutes routes_;
+  std::unique_ptr<Http> http_;
   int port_ = 0;
-  std::atomic<bool> serving_{false};
   std::thread thread_;
 };

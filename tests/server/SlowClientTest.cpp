@@ -42,7 +42,10 @@ TEST_F(SlowClientTest, DrippingClientsLeaveTheRestOfThePoolServing) {
 }
 
 TEST_F(SlowClientTest, SilentAndStalledConnectionsAreDropped) {
-  StartServer(TestSettings(), 4);
+  // The deadlines are settings now; a body's default (30 s) is longer than this test waits.
+  Json settings = TestSettings();
+  settings["deadlines"] = {{"request_head_seconds", 3}, {"request_body_seconds", 3}};
+  StartServer(settings, 4);
   RawConnection silent(Port());
   RawConnection stalled(Port());
   stalled.Send("GET /qb_auth/timestamp HTTP/1.1\r\nHo");

@@ -1,0 +1,67 @@
+// HttpRoutes: trainer-server's one table of routes (method, path, handler). The same table routes
+// a request and decides its refusals: no route is a 404, a route of another method a 405 (with
+// Allow), a body on a GET a 400, each before any of the body is read. A handler returns the JSON
+// text of a 200 or throws ApiError; a storage failure becomes a 503, anything else a 500.
+// Read-only once built (thread-safe); handlers run on the I/O threads or, where they may wait on
+// the database, on the worker pool.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ServerLog.h"
+
+// What a handler may read of its request.
+struct HttpCall {
+  std::string_view pathTail;  // of a prefix route: the decoded rest of the path
+  std::string_view body;
+  std::string_view authorization;
+  std::string_view client;  // the client's address (see TrustedProxies)
+};
+
+struct HttpReply {
+  int status = 200;
+  std::string body;
+  std::string contentType = "application/json";
+  std::vector<std::pair<std::string, std::string>> headers;  // besides the usual ones
+};
+
+class HttpRoutes {
+ public:
+  using Handler = std::function<std::string(const HttpCall&)>;
+
+  struct Route {
+    std::string method;
+    std::string path;  // exact, or with `prefix` the path up to a one-segment tail ("/geo/")
+    bool prefix = false;
+    bool waits = false;  // waits on the database: runs on the worker pool, off the I/O threads
+    std::string contentType = "application/json";
+    Handler handler;
+  };
+
+  // The route of a request, or its refusal.
+  struct Match {
+    const Route* route = nullptr;
+    std::string_view tail;
+    HttpReply refusal;  // when route is null
+  };
+
+  explicit HttpRoutes(const ServerLog& log) : log_(log) {}
+
+  void Add(Route route) { routes_.push_back(std::move(route)); }
+  // `path` is decoded; `hasBody` tells whether the request announces one.
+  Match Find(std::string_view method, std::string_view path, bool hasBody) const;
+  // Runs the route's handler, turning its failures into their replies.
+  HttpReply Run(const Route& route, const HttpCall& call) const;
+
+  // The error object {"code", "message"} of a refusal.
+  static HttpReply Refusal(int status, std::string_view message);
+  static std::string_view CodeOfStatus(int status);
+
+ private:
+  const ServerLog& log_;
+  std::vector<Route> routes_;
+};
