@@ -36,7 +36,7 @@ TEST_F(MainViewTest, LabelsShowTheBalancesAndTheTrainerRecord) {
   EXPECT_EQ(LabelOf("_StrengthAddSpeedLabel").text(), "1/s");
   EXPECT_EQ(LabelOf("_TrainerMuscleAddLabel").text(), "Muscle rate: 1.00");
   EXPECT_EQ(LabelOf("_TrainerUpgradeCostLabel").text(), "8");
-  EXPECT_EQ(LabelOf("_ClickAddCoinLabel").text(), "+2 per tap");
+  EXPECT_EQ(LabelOf("_ClickAddCoinLabel").text(), "Unlocks at Lv. 28");  // the coin button is still locked
 
   Goods().GoodsChange(ItemType::Coin, Big(500), true);
   Goods().GoodsChange(ItemType::Diamond, 8, true);
