@@ -9,6 +9,7 @@
 
 #include "ads/AdManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/Widget.h"
 #include "platform/gui/Localization.h"
 #include "support/WindowFixture.h"
@@ -62,6 +63,20 @@ TEST_F(BannerAdsTest, AShownBannerIsAStripAtTheBottomReportedAsTheMainBanner) {
   banner().removeBannerAd();
   Step();
   EXPECT_FALSE(sdk::AdMediation::IsBannerVisible(kBannerId));
+}
+
+TEST_F(BannerAdsTest, AShownBannerSpeaksTheLanguageTheGameChangesTo) {
+  Step();
+  banner().ShowAds(ShowAdPlace::MainBannner);
+  Step();
+  engine::GameObject* creative = sdk::AdMediation::RootObject()->FindChild("AdBanner/Creative");
+  ASSERT_NE(creative, nullptr);
+  auto text = [creative](const char* path) { return creative->FindChild(path)->GetComponent<gui::Label>()->text(); };
+  const std::string english = text("ActionBtn/Label");
+  gui::Localization::SetLanguage("Japanese");
+  Step();
+  EXPECT_EQ(text("Title"), "\u30D0\u30A6\u30F3\u30B9\u30D1\u30FC\u30AF");
+  EXPECT_NE(text("ActionBtn/Label"), english);
 }
 
 }  // namespace
