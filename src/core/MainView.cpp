@@ -200,8 +200,8 @@ void MainView::InitView() {
   }
 
   if (_StrengthProgress) _StrengthProgress->SetFillAmount(StrengthToUpgradeRatio());
-  notFullColor = HtmlColor("#60C929");
-  fullColor = HtmlColor("#FFA02E");
+  notFullColor = HtmlColor("#2B7A12");  // dark enough for the white numbers on it
+  fullColor = HtmlColor("#A84F00");
 
   UpdateCoinNum();
   UpdateDiamondNum();

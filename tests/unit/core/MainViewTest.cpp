@@ -52,7 +52,7 @@ TEST_F(MainViewTest, TheStrengthBarPulsesOnlyWhileFull) {
   auto* scale = bar.gameObject()->GetComponent<gui::ScaleTween>();
   EXPECT_EQ(LabelOf("_StrengthValueLabel").text(), "3/10");
   EXPECT_FLOAT_EQ(bar.fillAmount(), 0.3f);
-  ExpectColor(bar.color(), "#60C929");
+  ExpectColor(bar.color(), "#2B7A12");
   EXPECT_FALSE(Obj("_StrengthIconRed").activeSelf());
 
   Goods().GoodsChange(ItemType::Strength, Big(7), true);
@@ -67,7 +67,7 @@ TEST_F(MainViewTest, TheStrengthBarPulsesOnlyWhileFull) {
   EXPECT_FALSE(color->enabled());
   EXPECT_FALSE(scale->enabled());
   EXPECT_EQ(bar.gameObject()->localScale(), engine::Vec3::One());
-  ExpectColor(bar.color(), "#60C929");
+  ExpectColor(bar.color(), "#2B7A12");
   EXPECT_FALSE(Obj("_StrengthIconRed").activeSelf());
 
   // The full-bar text is a key: a change of language must not bring it back over the numbers.
