@@ -49,13 +49,11 @@ void AdBanner::Build(int sortingOrder) {
   AdWidgets::AddArt(*chip_, AdArtwork::Style::Chip, 76, 36, 2, kChipYellow);
   auto* chipLabel = AdWidgets::AddText(*engine::GameObject::Create("Label", chip_.Get()), 68, 30, 24, kInk, 3);
   chipLabel_ = chipLabel;
-  chip_->SetLocalPosition({-480 + 150 + 48, 30, 0});
 
   title_ = engine::GameObject::Create("Title", strip_.Get());
   auto* title = AdWidgets::AddText(*title_, 330, 52, 40, {1, 1, 1, 1}, 2);
   title->SetPivot({0, 0.5f});
   titleLabel_ = title;
-  title_->SetLocalPosition({-480 + 150 + 100, 30, 0});
 
   text_ = engine::GameObject::Create("Text", strip_.Get());
   auto* text = AdWidgets::AddText(*text_, 420, 44, 30, {0.85f, 0.9f, 1, 1}, 2);
@@ -79,9 +77,24 @@ void AdBanner::Build(int sortingOrder) {
 
 void AdBanner::ApplyCopy() {
   if (chipLabel_) chipLabel_->SetText(AdCopy::Text("ad"));
+  FitChip();
   if (titleLabel_) titleLabel_->SetText(AdCopy::Text("banner_title"));
   if (textLabel_) textLabel_->SetText(AdCopy::Text("banner_text"));
   if (actionLabel_) actionLabel_->SetText(AdCopy::Text("learn_more"));
+}
+
+// The chip grows with its word ("Ad", "Anzeige") rather than shrinking it, and the title
+// follows it on the same line.
+void AdBanner::FitChip() {
+  constexpr float kLeft = -480 + 150 + 10;
+  float width = 76;
+  if (chipLabel_) {
+    chipLabel_->SetOverflowMethod(gui::LabelOverflow::ResizeFreely);
+    width = std::max(width, chipLabel_->printedSize().x + 20);
+  }
+  if (auto* art = chip_ ? chip_->GetComponent<gui::Widget>() : nullptr) art->SetDimensions(static_cast<int>(width), 36);
+  if (chip_) chip_->SetLocalPosition({kLeft + width / 2, 30, 0});
+  if (title_) title_->SetLocalPosition({kLeft + width + 14, 30, 0});
 }
 
 void AdBanner::OnDestroy() { gui::Localization::RemoveListener(languageListener_); }

@@ -32,6 +32,7 @@ class AdBanner : public engine::Component {
  private:
   void Build(int sortingOrder);
   void ApplyCopy();
+  void FitChip();
   void Layout();
 
   int width_ = 960;

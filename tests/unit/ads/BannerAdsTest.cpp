@@ -92,7 +92,7 @@ TEST_F(BannerScreens, TheBannerSitsAtTheBottomOfTheMainScreen) {
   AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111",
                              "b2222222222222", kBannerId);
   Show(WindowID::MainView);
-  for (const char* language : {"English", "Japanese"}) {
+  for (const char* language : {"English", "German", "French", "Japanese"}) {
     gui::Localization::SetLanguage(language);
     AdManager::Instance().bannerAds()->ShowAds(ShowAdPlace::MainBannner);
     Run(0.5);
