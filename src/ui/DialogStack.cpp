@@ -32,8 +32,12 @@ UIWindowBase* DialogStack::Top(const WindowMap& shown) {
 
 bool DialogStack::CloseTop(const WindowMap& shown) {
   UIWindowBase* top = Top(shown);
-  engine::GameObject* close = top ? UICenterMasterManager::FindDeepChild(*top->gameObject(), "_CloseBtn") : nullptr;
-  return close && gui::Pointer::Activate(*close);
+  if (!top) return false;
+  // The watch-video window names its close button without the underscore.
+  for (const char* name : {"_CloseBtn", "CloseBtn"})
+    if (engine::GameObject* close = UICenterMasterManager::FindDeepChild(*top->gameObject(), name))
+      return gui::Pointer::Activate(*close);
+  return false;
 }
 
 void DialogStack::Refresh(const WindowMap& shown) {

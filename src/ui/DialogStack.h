@@ -20,8 +20,8 @@ class DialogStack {
 
   // The shown pop-up drawn in front of the others; null when none is shown.
   static UIWindowBase* Top(const WindowMap& shown);
-  // Presses the top dialog's "_CloseBtn" as a click on it would; false when there is no
-  // dialog or it has no close button that takes clicks now.
+  // Presses the top dialog's close button ("_CloseBtn", or "CloseBtn") as a click on it would;
+  // false when there is no dialog or its close button takes no clicks now (a hidden one).
   static bool CloseTop(const WindowMap& shown);
 
   // Hides the dialogs under a dimmed top dialog and shows again those no longer covered.

@@ -2,6 +2,8 @@
 // ghosts through its dimmer, and Esc closes the top dialog as its close button does.
 #include <gtest/gtest.h>
 
+#include "ads/RewardType.h"
+#include "ads/WatchVideoManager.h"
 #include "platform/gui/Panel.h"
 #include "support/WindowFixture.h"
 #include "ui/GameUIUtils.h"
@@ -50,6 +52,21 @@ TEST_F(DialogStackTest, EscClosesTheTopDialogAsItsCloseButtonDoes) {
   Step();
   EXPECT_FALSE(GameUIUtils::HasShowWindow(WindowID::SettingView));
   EXPECT_FALSE(Windows().CloseTopDialog()) << "nothing left to close";
+}
+
+TEST_F(DialogStackTest, EscLeavesADialogWhoseCloseButtonIsHidden) {
+  WatchVideoManager::Instance().SetCurrentRewardType(RewardType::MILESTONE);
+  Show(WindowID::WatchVideoView);
+  EXPECT_FALSE(Windows().CloseTopDialog()) << "the milestone reward has only its claim button";
+  EXPECT_TRUE(GameUIUtils::HasShowWindow(WindowID::WatchVideoView));
+
+  GameUIUtils::CloseWindow(WindowID::WatchVideoView);
+  Step();
+  WatchVideoManager::Instance().SetCurrentRewardType(RewardType::AUTOCLICK);
+  Show(WindowID::WatchVideoView);
+  EXPECT_TRUE(Windows().CloseTopDialog());
+  Step();
+  EXPECT_FALSE(GameUIUtils::HasShowWindow(WindowID::WatchVideoView));
 }
 
 }  // namespace
