@@ -27,6 +27,7 @@
 #include "platform/sdk/AdNetworkSettings.h"
 #include "platform/sdk/NativeHelper.h"
 #include "state/SaveDump.h"
+#include "ui/UICenterMasterManager.h"
 
 namespace {
 
@@ -199,6 +200,10 @@ void GameRunner::PlayFrames(engine::Engine& engine, render::Window* window, engi
         if (event.kind == render::WindowEvent::Kind::PointerMoved) gui::Pointer::Move({event.x, event.y});
         if (event.kind == render::WindowEvent::Kind::PointerPressed) gui::Pointer::Press({event.x, event.y});
         if (event.kind == render::WindowEvent::Kind::PointerReleased) gui::Pointer::Release({event.x, event.y});
+        if (event.kind == render::WindowEvent::Kind::Wheel) gui::Pointer::Scroll({event.x, event.y}, event.notches);
+        // Esc is the top dialog's close button; a full-screen ad keeps its own close button.
+        if (event.kind == render::WindowEvent::Kind::EscapePressed && !sdk::AdMediation::IsFullScreenAdShowing())
+          if (UICenterMasterManager* windows = UICenterMasterManager::Instance()) windows->CloseTopDialog();
         bool gained = event.kind == render::WindowEvent::Kind::FocusGained;
         bool lost = event.kind == render::WindowEvent::Kind::FocusLost;
         if ((gained && !focused) || (lost && focused)) {

@@ -1,6 +1,8 @@
 #include "ads/MilestoneRewardHelper.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "ads/WatchVideoManager.h"
 #include "config/UILocalizeExtension.h"
@@ -9,8 +11,28 @@
 #include "platform/gui/Label.h"
 #include "ui/GameUIUtils.h"
 
+namespace {
+
+constexpr const char* kBaseKey = "Assets/Resources/Windows/WatchVideoView_MilestoneBase";
+constexpr const char* kQuizKey = "Assets/Resources/Windows/WatchVideoView_MilestoneQuiz";
+
+// "1", "0.5", "1.25": the multiplier as a player reads it.
+std::string MultiplierText(float multi) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(multi));
+  return buffer;
+}
+
+}  // namespace
+
 void MilestoneRewardHelper::InitView() {
-  SetAmountLabel("CoinNumLabel", WatchVideoManager::Instance().GetMilestoneCoins().ToString());
+  WatchVideoManager& manager = WatchVideoManager::Instance();
+  SetAmountLabel("CoinNumLabel", manager.GetMilestoneCoins().ToString());
+  // What the reward is made of: the milestone's base and the quiz's multiplier.
+  if (auto* base = MemberAs<gui::Label>("BaseLabel"))
+    SetUILocalize(*base, std::string(kBaseKey), manager.GetMilestoneBaseCoins().ToString());
+  if (auto* quiz = MemberAs<gui::Label>("QuizLabel"))
+    SetUILocalize(*quiz, std::string(kQuizKey), MultiplierText(QuestionManager::Instance().AnswerMulti()));
   if (auto* desc = MemberAs<gui::Label>("RewardDescLabel")) {
     // Only a wrong answer (a multiplier below 1) has something to explain.
     desc->SetEnabled(QuestionManager::Instance().AnswerMulti() < 1.0f);

@@ -1,5 +1,7 @@
 #include "ads/VideoRewardHelper.h"
 
+#include <cstdio>
+
 #include "ads/PlayVideoUtils.h"
 #include "ads/ShowAdPlace.h"
 #include "ads/WatchVideoManager.h"
@@ -48,5 +50,12 @@ int VideoRewardHelper::DiamondAmount() const { return WatchVideoManager::Instanc
 int VideoRewardHelper::DiamondPrice() const { return WatchVideoManager::Instance().GetNeedDiamondCount(Type()); }
 
 std::string VideoRewardHelper::MultipleText(int numerator, int denominator) {
-  return "X" + std::to_string(denominator == 0 ? 0 : numerator / denominator);
+  if (denominator == 0) return "X0";
+  // Two decimals at most, trailing zeros dropped: 300 s against 120 s is "X2.5", not "X2".
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(numerator) / denominator);
+  std::string text = buffer;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return "X" + text;
 }

@@ -26,6 +26,7 @@ class VideoRewardHelper : public RewardHelperBase {
   int VideoAmount() const;
   int DiamondAmount() const;
   int DiamondPrice() const;
-  // "X{0}" with numerator / denominator, truncated; X0 when the denominator is 0.
+  // "X{0}" with numerator / denominator to two decimals, trailing zeros dropped ("X2.5", "X3");
+  // X0 when the denominator is 0.
   static std::string MultipleText(int numerator, int denominator);
 };

@@ -237,9 +237,14 @@ bool WatchVideoManager::TrainerIsCanUpLevel() const {
   return GameDataManager::Instance().StrengthCount().IsBiggerThan(cost);
 }
 
-BigNumber WatchVideoManager::GetMilestoneCoins() const {
+BigNumber WatchVideoManager::GetMilestoneBaseCoins() const {
   BigNumber coins = TrainerManager::Instance().TrainerSaveModel().CoinAddSpeed;
   coins.Multiply(baseConfig.mile_stone_coin_reward_time);
+  return coins;
+}
+
+BigNumber WatchVideoManager::GetMilestoneCoins() const {
+  BigNumber coins = GetMilestoneBaseCoins();
   coins.Multiply(QuestionManager::Instance().AnswerMulti());
   return coins;
 }

@@ -50,6 +50,9 @@ class WatchVideoManager : public Singleton<WatchVideoManager> {
   void HandleReward(bool isWatchVideo);
   bool DiamondIsEnough() const;
   bool TrainerIsCanUpLevel() const;
+  // The milestone's coins before the quiz's multiplier: the income of the configured seconds.
+  BigNumber GetMilestoneBaseCoins() const;
+  // The base times the quiz's multiplier (1 for a right answer).
   BigNumber GetMilestoneCoins() const;
   void GetMilestoneReward();
 

@@ -22,6 +22,11 @@ void AnswerComponent::InitComponent(const QuestionConfigCSVAutoModel& row, bool 
   _AnswerTwoItem->InitItem(row, !firstIsCorrect, isTextQuestion);
 }
 
+void AnswerComponent::RevealCorrectAnswer() {
+  for (AnswerItem* item : {_AnswerOneItem.Get(), _AnswerTwoItem.Get()})
+    if (item && item->IsCorrectAnswer()) item->ShowMark();
+}
+
 bool AnswerComponent::TakeAnswer() {
   if (isAnswered) return false;
   isAnswered = true;

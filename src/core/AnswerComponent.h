@@ -18,6 +18,8 @@ class AnswerComponent : public ComponentBase {
   // True for the first answer given since InitComponent; false for any later one.
   bool TakeAnswer();
   bool IsAnswered() const { return isAnswered; }
+  // Ticks the right answer (after a wrong one was given).
+  void RevealCorrectAnswer();
 
   void VisitFields(engine::FieldVisitor& visitor) override;
 

@@ -46,13 +46,18 @@ void AnswerItem::OnAnswerItemClick() {
   // One answer per quiz: the other item stays pressable for the second the mark shows.
   auto* owner = gameObject()->GetComponentInParent<AnswerComponent>();
   if (owner && !owner->TakeAnswer()) return;
+  ShowMark();
+  if (!isCorrectAnswer && owner) owner->RevealCorrectAnswer();
+  QuestionManager::Instance().SetAnswerMulti(isCorrectAnswer ? 1.0f : questionConfig.wrong_answer_multi);
+  Invoke(&AnswerItem::ShowMilestoneReward, kRewardDelaySeconds);
+}
+
+void AnswerItem::ShowMark() {
   if (_MakeSprite) {
     _MakeSprite->SetSpriteName(MarkSpriteName(isCorrectAnswer));
     _MakeSprite->SetEnabled(true);
   }
   if (_MarkPanel) _MarkPanel->SetActive(true);
-  QuestionManager::Instance().SetAnswerMulti(isCorrectAnswer ? 1.0f : questionConfig.wrong_answer_multi);
-  Invoke(&AnswerItem::ShowMilestoneReward, kRewardDelaySeconds);
 }
 
 void AnswerItem::ShowMilestoneReward() {

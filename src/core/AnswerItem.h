@@ -1,5 +1,5 @@
 // AnswerItem: one answer of the quiz, as a text button or a picture card. Pressed, it marks
-// itself right or wrong, sets the milestone reward's multiplier and, one second later, hands
+// itself right or wrong (a wrong one also has the right one ticked, so the player learns it), sets the milestone reward's multiplier and, one second later, hands
 // over to the milestone reward window and closes the quiz. Lives inside AnswerView.
 #pragma once
 
@@ -21,6 +21,8 @@ class AnswerItem : public ComponentBase {
   void OnAnswerItemClick();
 
   bool IsCorrectAnswer() const { return isCorrectAnswer; }
+  // Shows the answer's mark.
+  void ShowMark();
   // The answer's mark: "icon_tick" for the right answer, "icon_error" for the wrong one.
   static const char* MarkSpriteName(bool isCorrectAnswer);
 

@@ -45,6 +45,7 @@ namespace {
 // The guide step whose completion finishes the guide.
 constexpr int kGuideFinished = 5;
 constexpr int kGuideUpgradeStep = 1;
+constexpr const char* kUnlockLevelKey = "Assets/Resources/Windows/MainView_UnlockLevel";
 
 engine::Color HtmlColor(const std::string& text) {
   auto parsed = gui::SvgRecolor::ParseColor(text);
@@ -120,6 +121,7 @@ void MainView::BindWidgets() {
   _StrengthFreeTimeLabel = FindWidget<gui::Label>("_StrengthFreeTimeLabel");
   _AddCoinSpeedLabel = FindWidget<gui::Label>("_AddCoinSpeedLabel");
   _ClickAddCoinLabel = FindWidget<gui::Label>("_ClickAddCoinLabel");
+  _CoinLockGo = FindWidget("_CoinLockGo");
   _CoinFreeTimeLabel = FindWidget<gui::Label>("_CoinFreeTimeLabel");
   _StrengthTopProgress = FindWidget<gui::Sprite>("_StrengthTopProgress");
   // The pulse tweens animate the bar itself, so they sit on its object.
@@ -198,8 +200,8 @@ void MainView::InitView() {
   }
 
   if (_StrengthProgress) _StrengthProgress->SetFillAmount(StrengthToUpgradeRatio());
-  notFullColor = HtmlColor("#60C929");
-  fullColor = HtmlColor("#FFA02E");
+  notFullColor = HtmlColor("#2B7A12");  // dark enough for the white numbers on it
+  fullColor = HtmlColor("#A84F00");
 
   UpdateCoinNum();
   UpdateDiamondNum();
@@ -275,12 +277,21 @@ void MainView::UpdateOnLevelChange() {
   if (_AddCoinSpeedLabel)
     SetUILocalize(*_AddCoinSpeedLabel, std::string(UILocalizeKey::MainButton_2),
                   Text(trainer.NextTrainerLevelAddStrengthSpeed()));
-  if (_ClickAddCoinLabel)
-    SetUILocalize(*_ClickAddCoinLabel, std::string(UILocalizeKey::CoinClickerDesc), Text(record.CoinClickGetNum));
+  UpdateClickGetCoinBtnStatus();
 }
 
+// Until its level the coin button is grey under a lock and says when it opens, as the function
+// cards do; then it says what a tap pays.
 void MainView::UpdateClickGetCoinBtnStatus() {
-  if (_AddCoinBtnSprite) SpriteExtension::SetBtnState(*_AddCoinBtnSprite, TrainerManager::Instance().IsCanClickGetCoin());
+  TrainerManager& trainer = TrainerManager::Instance();
+  const bool open = trainer.IsCanClickGetCoin();
+  if (_AddCoinBtnSprite) SpriteExtension::SetBtnState(*_AddCoinBtnSprite, open);
+  SetShown(_CoinLockGo, !open);
+  if (!_ClickAddCoinLabel) return;
+  if (open)
+    SetUILocalize(*_ClickAddCoinLabel, std::string(UILocalizeKey::CoinClickerDesc), Text(trainer.TrainerSaveModel().CoinClickGetNum));
+  else
+    SetUILocalize(*_ClickAddCoinLabel, kUnlockLevelKey, std::to_string(trainer.BaseConfig().coin_click_unlock_level));
 }
 
 void MainView::UpdateMaskColor() {

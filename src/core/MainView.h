@@ -129,6 +129,7 @@ class MainView : public WindowBase {
   engine::Handle<engine::GameObject> _FlyCoin, _BainnerAdWidgetGo, _BottomGo;
   // Layout groups: what rides with the top edge, with the bottom edge, and the stage between.
   engine::Handle<engine::GameObject> _TopGo, _BottomAnchor, _StageGo;
+  engine::Handle<engine::GameObject> _CoinLockGo;
   engine::Handle<engine::GameObject> _Tips;
   engine::Handle<gui::Label> _TipsLabel;
   engine::Handle<gui::Typewriter> _TipsEffect;

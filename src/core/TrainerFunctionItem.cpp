@@ -19,6 +19,8 @@
 namespace {
 
 constexpr const char* kUnlockLevelKey = "Assets/Resources/Windows/MainView_UnlockLevel";
+// The green of the value after the upgrade: 4.5:1 and more on the card's cream.
+constexpr const char* kNextValueColor = "1E7A34";
 
 bool IsPerSecond(TrainerFunctionType type) {
   return type == TrainerFunctionType::StrengthAddSpeed || type == TrainerFunctionType::StrengthOfflineAddSpeed;
@@ -72,15 +74,21 @@ void TrainerFunctionItem::BindWidgets() {
 
 void TrainerFunctionItem::UpdateView() {
   TrainerFunctionState state = TrainerManager::Instance().FunctionState(_TrainerFunctionType);
+  currentValue = state.value;
   showValue = state.value;
   showValue.Multiply(state.valueFactor);
   upgradeCost = state.price;
-  if (_ValueLabel) {
-    std::string value = showValue.ToString();
-    _ValueLabel->SetText(IsPerSecond(_TrainerFunctionType) ? value + "/s" : value);
-  }
+  if (_ValueLabel) _ValueLabel->SetText(ValueText());
   if (_CostLabel) _CostLabel->SetText(upgradeCost.ToString());
   UpdateBtnStatus();
+}
+
+// The value now, and below it in green the value the upgrade buys: the now agrees with the
+// rest of the screen (the strength bar's maximum, the coin button's per tap).
+std::string TrainerFunctionItem::ValueText() {
+  std::string unit = IsPerSecond(_TrainerFunctionType) ? "/s" : "";
+  return currentValue.ToString() + unit + "\n[" + std::string(kNextValueColor) + "]\u2192 " + showValue.ToString() +
+         unit + "[-]";
 }
 
 void TrainerFunctionItem::CheckUnlock() {
@@ -131,6 +139,8 @@ void TrainerFunctionItem::HandleCostBtnClick(TrainerFunctionType type) {
 std::vector<MessageName> TrainerFunctionItem::AddMessage() {
   messageList.push_back(MessageName::TrainerLevelChangeAction);
   messageList.push_back(MessageName::GuideStepClick);
+  // The buy button follows the balance the frame it changes, not the screen's one-second sweep.
+  messageList.push_back(MessageName::CoinChangeAction);
   return messageList;
 }
 
@@ -139,6 +149,7 @@ void TrainerFunctionItem::HandleMessage(const MessageBody& message) {
     case MessageName::TrainerLevelChangeAction:
       if (TrainerManager::Instance().TrainerSaveModel().TrainerLevel == UnlockLevel()) UpdateUnlockStatus(true);
       break;
+    case MessageName::CoinChangeAction: UpdateBtnStatus(); break;
     case MessageName::GuideStepClick: {
       int guide = CommonDataHandler::Instance().CurrentCompleteGuideIndex();
       if (guide > 1 && guide == static_cast<int>(_TrainerFunctionType) + 1)

@@ -1,9 +1,10 @@
 // TrainerFunctionItem: one of the main screen's four function items (strength maximum, strength
-// recovery, offline recovery, coins per tap): the value after the next upgrade, its coin price,
+// recovery, offline recovery, coins per tap): the value now and after the next upgrade, its coin price,
 // the buy button, and the lock cover until the trainer reaches the function's unlock level.
 // Its widgets are found by name in its own subtree.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/BigNumber.h"
@@ -29,6 +30,7 @@ class TrainerFunctionItem : public ComponentBase {
 
   TrainerFunctionType FunctionType() const { return _TrainerFunctionType; }
   bool IsUnlcok() const { return isUnlcok; }
+  // The value after the next upgrade.
   const BigNumber& ShowValue() const { return showValue; }
   const BigNumber& UpgradeCost() const { return upgradeCost; }
   // The trainer level at which this function opens.
@@ -44,6 +46,7 @@ class TrainerFunctionItem : public ComponentBase {
  private:
   void BindWidgets();
   bool CoinsSuffice();
+  std::string ValueText();
 
   TrainerFunctionType _TrainerFunctionType = TrainerFunctionType::StrengthMax;
   engine::Handle<gui::Label> _ValueLabel, _CostLabel, _UnlockLabel;
@@ -51,6 +54,7 @@ class TrainerFunctionItem : public ComponentBase {
   engine::Handle<engine::GameObject> _UnlockGo, _FreeGo;
   engine::Handle<gui::TweenGroup> _StrengthLabelPlayTween, _StrengthAddSpeedPlayTween, _AddSpeedPlayTween;
 
+  BigNumber currentValue;
   BigNumber showValue;
   BigNumber upgradeCost;
   bool isUnlcok = false;

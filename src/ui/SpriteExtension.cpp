@@ -11,10 +11,12 @@
 
 void SpriteExtension::SetBtnState(gui::Sprite& sprite, bool isActive) {
   if (auto* collider = sprite.gameObject()->GetComponent<gui::BoxCollider>()) collider->SetEnabled(isActive);
-  if (isActive)
-    SetNormal(sprite);
-  else
-    SetGray(sprite);
+  for (gui::Sprite* part : sprite.gameObject()->GetComponentsInChildren<gui::Sprite>(true)) {
+    if (isActive)
+      SetNormal(*part);
+    else
+      SetGray(*part);
+  }
 }
 
 void SpriteExtension::SetGray(gui::Sprite& sprite) {

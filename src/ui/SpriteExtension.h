@@ -19,7 +19,8 @@ class Sprite;
 class SpriteExtension : public engine::Component {
  public:
   // Enables the object's click collider exactly when `isActive` (when it has one), then shows
-  // the sprite normal when active, grey otherwise.
+  // the sprite and the sprites on it (its icons) normal when active, all grey otherwise: an
+  // unaffordable button reads as one grey button, not a coloured coin on grey.
   static void SetBtnState(gui::Sprite& sprite, bool isActive);
   // Draws the sprite with a "UI/Sprite/Gray" material of its current main texture.
   static void SetGray(gui::Sprite& sprite);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "ui/DialogStack.h"
 #include "ui/UIManagerBase.h"
 
 class UICenterMasterManager : public UIManagerBase {
@@ -32,6 +33,9 @@ class UICenterMasterManager : public UIManagerBase {
   bool PopNavigationWindow() override;
   void ClearAllWindow() override;
   bool HasShowWindow(WindowID wndID) const;
+  // The Esc key: the top dialog closes as its close button would; false when nothing closed.
+  bool CloseTopDialog() { return DialogStack::CloseTop(dicShownWindows); }
+  const DialogStack& Dialogs() const { return dialogs; }
   // The layer root of a window type; UIRoot for a value outside the three layers.
   engine::GameObject* GetTargetRoot(UIWindowType type) const;
   // Renumbers the window's panels above every panel under its layer root (at least 150).
@@ -62,6 +66,7 @@ class UICenterMasterManager : public UIManagerBase {
 
  protected:
   void Awake() override;
+  void LateUpdate() override { dialogs.Refresh(dicShownWindows); }
   void OnDestroy() override;
   void InitWindowControl() override;
 
@@ -70,4 +75,5 @@ class UICenterMasterManager : public UIManagerBase {
 
  private:
   static inline UICenterMasterManager* instance = nullptr;
+  DialogStack dialogs;
 };

@@ -27,7 +27,13 @@ PURPLE = "#8E5CF7"
 GREY = "#A7A9AC"
 RED = "#E84A4A"
 YELLOW = "#FBF400"
+MUTED_INK = "#6B6F85"
+NEXT_GREEN = "#1E7A34"
 BACKGROUND = "#1E2A3A"
+BAR_GREEN = "#2B7A12"  # dark enough for white and yellow numbers on the filling
+BAR_ORANGE = "#A84F00"  # the tint of a light filling: a full bar, a gain to come
+RED_TEXT = "#C0392B"  # red words on panels (red itself is too light for text)
+CHIP_OPACITY = 0.8
 
 STROKE = 4  # outline width of every outlined shape
 
@@ -105,7 +111,7 @@ def panels():
         "Opaque black: the window manager stretches it over the screen at alpha 0.6 to dim what is behind.")
 
     svg("Chip", 80, 56, f"""
-  <rect x="1" y="1" width="78" height="54" rx="27" fill="{BACKGROUND}" fill-opacity="0.6"/>
+  <rect x="1" y="1" width="78" height="54" rx="27" fill="{BACKGROUND}" fill-opacity="{CHIP_OPACITY}"/>
   <rect x="1" y="1" width="78" height="54" rx="27" fill="none" stroke="{WHITE}" stroke-opacity="0.35" stroke-width="3"/>""",
         {"left": 28, "bottom": 27, "right": 28, "top": 27},
         "A small dark pill behind a short label or counter.")
@@ -177,9 +183,9 @@ def bars():
         {"left": 26, "bottom": 26, "right": 26, "top": 26},
         "The track of a progress bar: a dark groove with a rounded ink rim.")
     svg("BarFill", 84, 42, f"""
-  <defs>{vgrad("fill", [(0, lighter(GREEN, 0.35), None), (0.6, GREEN, None), (1, GREEN_DARK, None)])}</defs>
+  <defs>{vgrad("fill", [(0, BAR_GREEN, None), (1, darker(BAR_GREEN, 0.3), None)])}</defs>
   <rect x="1" y="1" width="82" height="40" rx="20" fill="url(#fill)"/>
-  <rect x="12" y="6" width="60" height="9" rx="4.5" fill="{WHITE}" fill-opacity="0.45"/>""",
+  <rect x="12" y="5" width="60" height="6" rx="3" fill="{WHITE}" fill-opacity="0.3"/>""",
         {"left": 21, "bottom": 20, "right": 21, "top": 20},
         "The filling of a progress bar, drawn inside BarFrame with a small inset.")
 
@@ -420,6 +426,36 @@ def particles():
     svg("DiamondParticle", 48, 48, diamond(24, 25, 44), None, "A small flying gem.")
 
 
+# ---------------------------------------------------------------- text on the atlas's colours
+# Every colour of text and every colour of this atlas it is printed on, with the lightest (or,
+# for dark text, the darkest) part of the face under the words; the tests hold each pair to a
+# contrast of 4.5:1 at least, and every label of the templates to a pair of this list.
+def face(base):
+    """The top of a button's face, its lightest part under a label."""
+    return lighter(base, 0.28)
+
+
+def text_pairs():
+    over_light = mix(WHITE, BACKGROUND, CHIP_OPACITY)  # a chip on the lightest stage
+    return [
+        {"use": "ink on panels and rows", "text": INK,
+         "on": {"Panel": PANEL, "PanelInner": PANEL, "Header": lighter(RIBBON, 0.25)}},
+        {"use": "ink on buttons", "text": INK,
+         "on": {name: face(base) for name, (base, dark) in BUTTONS.items()}},
+        {"use": "muted ink for captions on panels", "text": MUTED_INK, "on": {"Panel": PANEL, "PanelInner": PANEL}},
+        {"use": "red words on panels", "text": RED_TEXT, "on": {"Panel": PANEL, "PanelInner": PANEL}},
+        {"use": "value after an upgrade", "text": NEXT_GREEN, "on": {"PanelInner": PANEL}},
+        {"use": "light text on chips and dark screens", "text": WHITE,
+         "on": {"Chip": over_light, "BarFrame": "#1B1D2E", "screen": BACKGROUND}},
+        {"use": "gain yellow on chips and dark screens", "text": YELLOW,
+         "on": {"Chip": over_light, "BarFrame": "#1B1D2E", "screen": BACKGROUND}},
+        {"use": "numbers on bar fillings", "text": WHITE,
+         "on": {"BarFill": BAR_GREEN, "BarFillLight": BAR_ORANGE}},
+        {"use": "gains on bar fillings", "text": YELLOW,
+         "on": {"BarFill": BAR_GREEN, "BarFillLight": BAR_ORANGE}},
+    ]
+
+
 def main():
     panels()
     buttons()
@@ -436,6 +472,8 @@ def main():
                 f.write(json.dumps({"border": border}) + "\n")
         elif os.path.exists(meta):
             os.remove(meta)
+    with open(os.path.join(OUT, "TextColours.json"), "w") as f:
+        f.write(json.dumps(text_pairs(), indent=1) + "\n")
     print("wrote %d sprites to %s" % (len(sprites), os.path.normpath(OUT)), file=sys.stderr)
 
 

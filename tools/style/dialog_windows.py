@@ -83,7 +83,7 @@ def frame(window, size, title_key, title_width=620, close=True):
     parts = [
         node("Bg", (0, 0), [sprite("Panel", size, D_CARD)]),
         node("Header", (0, top), [sprite("Header", (title_width, 128), D_ITEM)], [
-            node("_TitleLabel", (0, 8), label((title_width - 160, 84), TITLE - 4, WHITE, title_key, outline=True)),
+            node("_TitleLabel", (0, 8), label((title_width - 160, 84), TITLE - 4, INK, title_key)),
         ]),
     ]
     if close:
@@ -129,7 +129,7 @@ def setting_view():
                     switch("_MusicToggle", "Panel/MusicRow/_MusicToggle", (268, 0))),
         setting_row("LanguageRow", "IconGlobe", key(w, "Language"), -85,
                     node("_LanguageBtn", (210, 0), button_parts("BtnBlue", (300, 112)), [
-                        node("_LanguageLabel", (0, 4), label((250, 60), LABEL + 2, WHITE, outline=True)),
+                        node("_LanguageLabel", (0, 4), label((250, 60), LABEL + 2, INK)),
                     ])),
         node("InfoBox", (0, -290), [sprite("PanelInner", (780, 170), D_ROW)], [
             node("_UserIDLabel", (0, 34), label((720, 50), LABEL, MUTED_INK)),
@@ -146,7 +146,7 @@ def warning_view():
             node("_MessageLabel", (0, 0), label((720, 290), BODY, INK, key(w, "Text"), spacing=10)),
         ]),
         node("_CloseBtn", (0, -300), button_parts("BtnGreen", (380, 132)), [
-            node("Label", (0, 6), label((320, 70), HEADING, WHITE, key(w, "Ok"), outline=True)),
+            node("Label", (0, 6), label((320, 70), HEADING, INK, key(w, "Ok"))),
         ]),
     ])
 
@@ -167,7 +167,7 @@ def language_view():
             ]),
             node("SelectLook", (0, 0), children=[
                 node("Row", (0, 0), [sprite("BtnGreen", (720, 150), D_ROW)]),
-                node("SelectLabel", (-40, 6), label((520, 80), HEADING, WHITE, outline=True)),
+                node("SelectLabel", (-40, 6), label((520, 80), HEADING, INK)),
                 node("Mark", (270, 6), [sprite("gou_green", (84, 84), D_ITEM)]),
             ]),
         ]))

@@ -19,6 +19,10 @@ void DragArea::OnPointerDrag(engine::Vec2 delta) {
   if (ScrollView* target = Target()) target->Drag(delta);
 }
 
+void DragArea::OnPointerScroll(float notches) {
+  if (ScrollView* target = Target()) target->Scroll(notches);
+}
+
 void DragArea::VisitFields(engine::FieldVisitor& v) { v.Field("scrollView", scrollView_); }
 
 }  // namespace gui

@@ -1,6 +1,6 @@
 // DragArea: hands the presses and drags that reach its object's collider to a scroll view, so
 // the list can be dragged from its background and from its items (a button with a drag area
-// still takes short taps as clicks). The scroll view is the one set, or else the nearest one
+// still takes short taps as clicks), and so does the mouse wheel over them. The scroll view is the one set, or else the nearest one
 // on the object or above it.
 #pragma once
 
@@ -24,6 +24,7 @@ class DragArea : public engine::Component, public PointerHandler {
  protected:
   void OnPointerPress(bool isPressed) override;
   void OnPointerDrag(engine::Vec2 delta) override;
+  void OnPointerScroll(float notches) override;
 
  private:
   engine::Handle<ScrollView> scrollView_;

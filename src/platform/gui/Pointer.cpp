@@ -118,6 +118,17 @@ ClickResult Pointer::ClickObject(const engine::GameObject& object) {
   return result;
 }
 
+void Pointer::Scroll(engine::Vec2 pixel, float notches) {
+  Notify(HitTest(pixel), [notches](PointerHandler& h) { h.OnPointerScroll(notches); });
+}
+
+bool Pointer::Activate(const engine::GameObject& object) {
+  auto* collider = object.GetComponent<BoxCollider>();
+  if (!collider || !collider->isActiveAndEnabled()) return false;
+  Notify(collider, [](PointerHandler& h) { h.OnPointerClick(); });
+  return true;
+}
+
 BoxCollider* Pointer::Hovered() { return state().hovered.Get(); }
 
 BoxCollider* Pointer::Pressed() { return state().pressed.Get(); }

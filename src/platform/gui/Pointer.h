@@ -36,6 +36,9 @@ class Pointer {
   static void Press(engine::Vec2 pixel);
   static void Release(engine::Vec2 pixel);
   static void Click(engine::Vec2 pixel);
+  // The mouse wheel turned by `notches` (positive: away from the player) with the pointer at
+  // the pixel: it goes to the collider there.
+  static void Scroll(engine::Vec2 pixel, float notches);
 
   // --- clicking objects, as a script does
   // The centre of the object's collider in output pixels; empty without an enabled collider
@@ -44,6 +47,10 @@ class Pointer {
   // A press and release at the centre of the object's collider, through the routing above.
   // Without a collider to aim at, nothing is clicked and `reached` is empty.
   static ClickResult ClickObject(const engine::GameObject& object);
+  // A click handed straight to the object's own collider, wherever the pointer is, as a key
+  // that stands for a button does (Esc for a close button); false when the object is not
+  // active or its collider is missing or off.
+  static bool Activate(const engine::GameObject& object);
 
   // --- queries
   // The collider a click at this pixel would reach; null when none.

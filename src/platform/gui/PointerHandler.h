@@ -20,6 +20,9 @@ class PointerHandler {
   virtual void OnPointerClick() {}
   // The pressed pointer moved, by this many UI units (y up).
   virtual void OnPointerDrag(engine::Vec2 /*delta*/) {}
+  // The mouse wheel turned over the collider, by this many notches (positive: away from the
+  // player, which scrolls up).
+  virtual void OnPointerScroll(float /*notches*/) {}
 };
 
 }  // namespace gui

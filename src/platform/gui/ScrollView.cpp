@@ -154,6 +154,17 @@ void ScrollView::Drag(engine::Vec2 delta) {
   dragged_ = dragged_ + engine::Vec2{after.x - before.x, after.y - before.y};
 }
 
+void ScrollView::Scroll(float notches) {
+  if (!gameObject() || !isActiveAndEnabled() || pressed_ || notches == 0) return;
+  if (disableDragIfFits_ && !shouldMove()) return;
+  StopMoving();
+  // Wheel up shows what lies above (or to the left): the content moves down (or right).
+  float step = notches * kWheelStep;
+  engine::Vec2 local = movement_ == ScrollMovement::Horizontal ? engine::Vec2{step, 0} : engine::Vec2{0, -step};
+  MoveRelative(LocalToParent(local));
+  RestrictWithinBounds(true);
+}
+
 void ScrollView::Update() {
   float seconds = engine::Time::unscaledDeltaTime();
   if (seconds <= 0) return;

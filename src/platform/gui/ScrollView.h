@@ -5,7 +5,7 @@
 // down (momentum); when it has left the clip's edges it springs back, so the content always
 // covers the clip along the axes it moves on (or, when shorter, sits at the top / the left).
 //
-// Drags reach it through DragArea components (on a background collider, on the items). The
+// Drags and the mouse wheel reach it through DragArea components (on a background collider, on the items). The
 // motion runs on real time (a paused game still scrolls). Scroll views are moved, not rotated.
 #pragma once
 
@@ -72,6 +72,11 @@ class ScrollView : public engine::Component {
   void Press(bool pressed);
   // A drag by `delta` UI units of the root (y up), as the pointer reports it.
   void Drag(engine::Vec2 delta);
+  // The mouse wheel, in notches (positive: up): one notch moves the content a step along its
+  // axis (a vertical list up and down, a horizontal one left and right), never past the edges.
+  void Scroll(float notches);
+  // The content's move per notch, in the object's local units.
+  static constexpr float kWheelStep = 120;
 
   void VisitFields(engine::FieldVisitor& visitor) override;
 

@@ -112,9 +112,10 @@ void Sprite::OnDraw(const DrawContext& context) {
   const render::AtlasSprite& shown = look.grey ? SpriteVariants::Grey(*sprite) : *sprite;
 
   // Sliced sprites are rasterised at their own size (and the UI's scale), the rest as shown.
-  bool sliced = type_ == SpriteType::Sliced && !sprite->border.IsEmpty();
+  bool sliced = (type_ == SpriteType::Sliced && !sprite->border.IsEmpty()) || IsPillFill(*sprite);
   Rect r = localRect();
-  float w = sliced ? sprite->size.x : r.Width(), h = sliced ? sprite->size.y : r.Height();
+  float scale = IsPillFill(*sprite) ? PillScale(*sprite) : 1;
+  float w = sliced ? sprite->size.x * scale : r.Width(), h = sliced ? sprite->size.y * scale : r.Height();
   int width = std::max(1, static_cast<int>(std::lround(w * context.toPixels.ScaleX())));
   int height = std::max(1, static_cast<int>(std::lround(h * context.toPixels.ScaleY())));
   render::RasterMatch match = rasterSize_.Next(width, height);
@@ -143,20 +144,11 @@ Sprite::Quads Sprite::Pieces(const render::AtlasSprite& sprite) const {
   Quads quads;
   Rect r = localRect();
   if (type_ == SpriteType::Sliced && !sprite.border.IsEmpty()) {
-    const render::SpriteBorder& b = sprite.border;
-    // Borders wider than the widget shrink together, keeping their proportion.
-    float fitX = b.left + b.right > r.Width() ? r.Width() / (b.left + b.right) : 1;
-    float fitY = b.bottom + b.top > r.Height() ? r.Height() / (b.bottom + b.top) : 1;
-    float xs[4] = {r.xMin, r.xMin + b.left * fitX, r.xMax - b.right * fitX, r.xMax};
-    float ys[4] = {r.yMin, r.yMin + b.bottom * fitY, r.yMax - b.top * fitY, r.yMax};
-    float us[4] = {0, b.left / sprite.size.x, 1 - b.right / sprite.size.x, 1};
-    float vs[4] = {1, 1 - b.bottom / sprite.size.y, b.top / sprite.size.y, 0};  // texture rows for ys
-    for (int row = 0; row < 3; ++row)
-      for (int column = 0; column < 3; ++column) {
-        Rect target{xs[column], ys[row], xs[column + 1], ys[row + 1]};
-        if (target.Width() <= 0 || target.Height() <= 0) continue;
-        quads.items[quads.count++] = {target, {us[column], vs[row + 1], us[column + 1], vs[row]}};
-      }
+    AddSlicedQuads(sprite, r, 1, quads);
+    return quads;
+  }
+  if (IsPillFill(sprite)) {
+    AddSlicedQuads(sprite, PillRect(sprite), PillScale(sprite), quads);
     return quads;
   }
   Rect source{0, 0, 1, 1}, target = r;
@@ -168,6 +160,50 @@ Sprite::Quads Sprite::Pieces(const render::AtlasSprite& sprite) const {
   }
   quads.items[quads.count++] = {target, source};
   return quads;
+}
+
+void Sprite::AddSlicedQuads(const render::AtlasSprite& sprite, Rect r, float scale, Quads& quads) {
+  render::SpriteBorder b = sprite.border;
+  b.left *= scale, b.right *= scale, b.bottom *= scale, b.top *= scale;
+  // Borders wider than the widget shrink together, keeping their proportion.
+  float fitX = b.left + b.right > r.Width() ? r.Width() / (b.left + b.right) : 1;
+  float fitY = b.bottom + b.top > r.Height() ? r.Height() / (b.bottom + b.top) : 1;
+  float xs[4] = {r.xMin, r.xMin + b.left * fitX, r.xMax - b.right * fitX, r.xMax};
+  float ys[4] = {r.yMin, r.yMin + b.bottom * fitY, r.yMax - b.top * fitY, r.yMax};
+  const render::SpriteBorder& t = sprite.border;  // the texture's own borders
+  float us[4] = {0, t.left / sprite.size.x, 1 - t.right / sprite.size.x, 1};
+  float vs[4] = {1, 1 - t.bottom / sprite.size.y, t.top / sprite.size.y, 0};  // texture rows for ys
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      Rect target{xs[column], ys[row], xs[column + 1], ys[row + 1]};
+      if (target.Width() <= 0 || target.Height() <= 0) continue;
+      quads.items[quads.count++] = {target, {us[column], vs[row + 1], us[column + 1], vs[row]}};
+    }
+}
+
+bool Sprite::IsPillFill(const render::AtlasSprite& sprite) const {
+  return type_ == SpriteType::Filled && fillDirection_ != FillDirection::Radial360 && !sprite.border.IsEmpty();
+}
+
+// The filled part, from the start edge (the end edge when inverted), no shorter than the two
+// caps so that a little fill is a round dot rather than a sliver, and no longer than the sprite.
+float Sprite::PillScale(const render::AtlasSprite& sprite) const {
+  Rect r = localRect();
+  float thickness = fillDirection_ == FillDirection::Horizontal ? sprite.size.y : sprite.size.x;
+  return thickness > 0 ? (fillDirection_ == FillDirection::Horizontal ? r.Height() : r.Width()) / thickness : 1;
+}
+
+Rect Sprite::PillRect(const render::AtlasSprite& sprite) const {
+  Rect r = localRect();
+  const render::SpriteBorder& b = sprite.border;
+  const float scale = PillScale(sprite);
+  float amount = std::clamp(fillAmount_, 0.0f, 1.0f);
+  if (fillDirection_ == FillDirection::Horizontal) {
+    float length = std::max(amount * r.Width(), std::min(r.Width(), (b.left + b.right) * scale));
+    return invert_ ? Rect{r.xMax - length, r.yMin, r.xMax, r.yMax} : Rect{r.xMin, r.yMin, r.xMin + length, r.yMax};
+  }
+  float length = std::max(amount * r.Height(), std::min(r.Height(), (b.bottom + b.top) * scale));
+  return invert_ ? Rect{r.xMin, r.yMax - length, r.xMax, r.yMax} : Rect{r.xMin, r.yMin, r.xMax, r.yMin + length};
 }
 
 void Sprite::DrawRadial(const DrawContext& context, const render::TextureView& texture, engine::Color c) {

@@ -1,6 +1,9 @@
 // Sprite: a widget that shows one sprite of an atlas: stretched over its rectangle (simple),
 // with its borders kept at their size (sliced), or partly, by a fill amount (filled: from the
-// left, from the bottom, or clockwise from the top; inverted from the other side). The sprite
+// left, from the bottom, or clockwise from the top; inverted from the other side). A sprite with
+// borders filled along an axis is a pill that grows: drawn sliced over the filled part, its
+// borders scaled with the bar's thickness so that the caps stay round, at least one cap pair
+// long while anything shows, never past its rectangle. The sprite
 // is rasterised at the size it is shown (sliced ones at their own size and the UI's scale); a
 // size that changes every frame reuses the nearest raster until it settles, and a tint that holds
 // is baked into a copy of the raster rather than multiplied in every frame. An optional
@@ -82,6 +85,13 @@ class Sprite : public Widget {
   };
   // The pieces a simple, filled (along an axis) or sliced sprite is drawn in.
   Quads Pieces(const render::AtlasSprite& sprite) const;
+  // A fill along an axis of a sprite with borders: drawn as a sliced sprite over the filled part.
+  bool IsPillFill(const render::AtlasSprite& sprite) const;
+  // The borders' scale: the bar's thickness over the sprite's.
+  float PillScale(const render::AtlasSprite& sprite) const;
+  Rect PillRect(const render::AtlasSprite& sprite) const;
+  // Nine pieces over r, the borders `scale` times their size (less where r is too small).
+  static void AddSlicedQuads(const render::AtlasSprite& sprite, Rect r, float scale, Quads& quads);
   void DrawRadial(const DrawContext& context, const render::TextureView& texture, engine::Color color);
 
   std::string atlas_;

@@ -94,6 +94,19 @@ std::vector<WindowEvent> Window::PollEvents() {
         events.push_back(button);
         break;
       }
+      case SDL_MOUSEWHEEL: {
+        WindowEvent wheel{WindowEvent::Kind::Wheel};
+        wheel.notches = event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        wheel.x = static_cast<float>(x), wheel.y = static_cast<float>(y);
+        native_->ToPixels(wheel.x, wheel.y);
+        if (wheel.notches != 0) events.push_back(wheel);
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) events.push_back({WindowEvent::Kind::EscapePressed});
+        break;
       default: break;
     }
   }

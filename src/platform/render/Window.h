@@ -22,12 +22,17 @@ class WindowError : public std::runtime_error {
 };
 
 struct WindowEvent {
-  enum class Kind { Quit, FocusLost, FocusGained, Resized, PointerMoved, PointerPressed, PointerReleased };
+  enum class Kind {
+    Quit, FocusLost, FocusGained, Resized, PointerMoved, PointerPressed, PointerReleased,
+    Wheel,       // the mouse wheel turned, by `notches` (positive: away from the player), the pointer at x, y
+    EscapePressed,
+  };
   Kind kind;
   int width = 0;  // Resized: the new output size in pixels
   int height = 0;
   float x = 0;  // pointer events: the position in output pixels
   float y = 0;
+  float notches = 0;
 };
 
 struct WindowSettings {

@@ -6,6 +6,7 @@
 #include "platform/gui/BoxCollider.h"
 #include "platform/gui/ClickListener.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/Localization.h"
 #include "platform/sdk/AdArtwork.h"
 #include "platform/sdk/AdCopy.h"
 #include "platform/sdk/AdMediation.h"
@@ -47,29 +48,56 @@ void AdBanner::Build(int sortingOrder) {
   chip_ = engine::GameObject::Create("AdChip", strip_.Get());
   AdWidgets::AddArt(*chip_, AdArtwork::Style::Chip, 76, 36, 2, kChipYellow);
   auto* chipLabel = AdWidgets::AddText(*engine::GameObject::Create("Label", chip_.Get()), 68, 30, 24, kInk, 3);
-  chipLabel->SetText(AdCopy::Text("ad"));
-  chip_->SetLocalPosition({-480 + 150 + 48, 30, 0});
+  chipLabel_ = chipLabel;
 
   title_ = engine::GameObject::Create("Title", strip_.Get());
   auto* title = AdWidgets::AddText(*title_, 330, 52, 40, {1, 1, 1, 1}, 2);
   title->SetPivot({0, 0.5f});
-  title->SetText(AdCopy::Text("banner_title"));
-  title_->SetLocalPosition({-480 + 150 + 100, 30, 0});
+  titleLabel_ = title;
 
   text_ = engine::GameObject::Create("Text", strip_.Get());
   auto* text = AdWidgets::AddText(*text_, 420, 44, 30, {0.85f, 0.9f, 1, 1}, 2);
   text->SetPivot({0, 0.5f});
-  text->SetText(AdCopy::Text("banner_text"));
+  textLabel_ = text;
   text_->SetLocalPosition({-480 + 150 + 10, -30, 0});
 
   button_ = engine::GameObject::Create("ActionBtn", strip_.Get());
   AdWidgets::AddArt(*button_, AdArtwork::Style::Chip, 250, 84, 2, kGreen);
   auto* action = AdWidgets::AddText(*engine::GameObject::Create("Label", button_.Get()), 226, 60, 32, {1, 1, 1, 1}, 3);
-  action->SetText(AdCopy::Text("learn_more"));
+  actionLabel_ = action;
   action->SetEffectStyle(gui::LabelEffect::Outline);
   action->SetEffectColor(kDarkGreen);
   button_->SetLocalPosition({480 - 24 - 125, 0, 0});
+  ApplyCopy();
+  engine::Handle<AdBanner> banner(this);
+  languageListener_ = gui::Localization::AddListener([banner] {
+    if (banner) banner->ApplyCopy();
+  });
 }
+
+void AdBanner::ApplyCopy() {
+  if (chipLabel_) chipLabel_->SetText(AdCopy::Text("ad"));
+  FitChip();
+  if (titleLabel_) titleLabel_->SetText(AdCopy::Text("banner_title"));
+  if (textLabel_) textLabel_->SetText(AdCopy::Text("banner_text"));
+  if (actionLabel_) actionLabel_->SetText(AdCopy::Text("learn_more"));
+}
+
+// The chip grows with its word ("Ad", "Anzeige") rather than shrinking it, and the title
+// follows it on the same line.
+void AdBanner::FitChip() {
+  constexpr float kLeft = -480 + 150 + 10;
+  float width = 76;
+  if (chipLabel_) {
+    chipLabel_->SetOverflowMethod(gui::LabelOverflow::ResizeFreely);
+    width = std::max(width, chipLabel_->printedSize().x + 20);
+  }
+  if (auto* art = chip_ ? chip_->GetComponent<gui::Widget>() : nullptr) art->SetDimensions(static_cast<int>(width), 36);
+  if (chip_) chip_->SetLocalPosition({kLeft + width / 2, 30, 0});
+  if (title_) title_->SetLocalPosition({kLeft + width + 14, 30, 0});
+}
+
+void AdBanner::OnDestroy() { gui::Localization::RemoveListener(languageListener_); }
 
 void AdBanner::Layout() {
   const engine::Vec2 visible = AdWidgets::VisibleSize(*gameObject());

@@ -1,11 +1,16 @@
 // AdBanner: the simulated network's banner, the object "AdBanner" under its UI root: a strip of
 // the loaded size (960 × 150 by default) centred at the bottom (or top) of the screen, above the
 // game's windows and below a full-screen ad. A click on it is reported through AdMediation.
+// Its words follow the toolkit's language, also when the game changes it while it shows.
 #pragma once
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+
+namespace gui {
+class Label;
+}
 
 namespace sdk {
 
@@ -22,9 +27,12 @@ class AdBanner : public engine::Component {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void Build(int sortingOrder);
+  void ApplyCopy();
+  void FitChip();
   void Layout();
 
   int width_ = 960;
@@ -32,6 +40,8 @@ class AdBanner : public engine::Component {
   bool atTop_ = false;
   float phase_ = 0;
   engine::Handle<engine::GameObject> strip_, chip_, title_, text_, button_;
+  engine::Handle<gui::Label> chipLabel_, titleLabel_, textLabel_, actionLabel_;
+  int languageListener_ = 0;
 };
 
 }  // namespace sdk

@@ -9,6 +9,7 @@
 
 #include "ads/AdManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/Widget.h"
 #include "platform/gui/Localization.h"
 #include "support/WindowFixture.h"
@@ -64,6 +65,20 @@ TEST_F(BannerAdsTest, AShownBannerIsAStripAtTheBottomReportedAsTheMainBanner) {
   EXPECT_FALSE(sdk::AdMediation::IsBannerVisible(kBannerId));
 }
 
+TEST_F(BannerAdsTest, AShownBannerSpeaksTheLanguageTheGameChangesTo) {
+  Step();
+  banner().ShowAds(ShowAdPlace::MainBannner);
+  Step();
+  engine::GameObject* creative = sdk::AdMediation::RootObject()->FindChild("AdBanner/Creative");
+  ASSERT_NE(creative, nullptr);
+  auto text = [creative](const char* path) { return creative->FindChild(path)->GetComponent<gui::Label>()->text(); };
+  const std::string english = text("ActionBtn/Label");
+  gui::Localization::SetLanguage("Japanese");
+  Step();
+  EXPECT_EQ(text("Title"), "\u30D0\u30A6\u30F3\u30B9\u30D1\u30FC\u30AF");
+  EXPECT_NE(text("ActionBtn/Label"), english);
+}
+
 }  // namespace
 
 namespace {
@@ -77,7 +92,7 @@ TEST_F(BannerScreens, TheBannerSitsAtTheBottomOfTheMainScreen) {
   AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111",
                              "b2222222222222", kBannerId);
   Show(WindowID::MainView);
-  for (const char* language : {"English", "Japanese"}) {
+  for (const char* language : {"English", "German", "French", "Japanese"}) {
     gui::Localization::SetLanguage(language);
     AdManager::Instance().bannerAds()->ShowAds(ShowAdPlace::MainBannner);
     Run(0.5);

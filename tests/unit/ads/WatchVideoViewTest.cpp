@@ -124,6 +124,17 @@ TEST_F(MilestoneTest, OnlyAWrongAnswerExplainsTheSmallerReward) {
   EXPECT_TRUE(ads.interstitials.empty());  // interstitials are off in this test
 }
 
+TEST_F(MilestoneTest, TheWindowShowsTheBaseAndTheQuizMultiplierItIsMadeOf) {
+  for (float multi : {1.0f, 0.5f}) {
+    SCOPED_TRACE(multi);
+    OpenMilestone(multi);
+    EXPECT_EQ(Text("BaseLabel"), "Milestone reward: " + Expected(1).ToString());
+    EXPECT_EQ(Text("QuizLabel"), multi == 1.0f ? "Quiz multiplier: \u00D71" : "Quiz multiplier: \u00D70.5");
+    GameUIUtils::CloseWindow(WindowID::WatchVideoView);
+    Step();
+  }
+}
+
 // Every panel over the main screen, in every language, for a person to look at (ScreenshotDir()).
 struct Shot {
   int height;

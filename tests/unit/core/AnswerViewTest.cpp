@@ -180,9 +180,14 @@ TEST_F(AnswerViewTest, AnAnswerSizesTheMilestoneRewardAndHandsOverASecondLater) 
     BigNumber expected = FullMilestoneCoins();
     expected.Multiply(c.share);
     EXPECT_TRUE(SameAmount(WatchVideoManager::Instance().GetMilestoneCoins(), expected));
+    // After a wrong answer the right one is ticked too, before the reward window comes.
+    EXPECT_EQ(Active(&Child(other, "_MarkPanel")), !c.correct);
+    if (!c.correct) {
+      EXPECT_EQ(Child(other, "_MakeSprite").GetComponent<gui::Sprite>()->spriteName(), "icon_tick");
+    }
 
     ASSERT_TRUE(Click(*other.gameObject())) << "the other answer is still on screen";
-    EXPECT_FALSE(Active(&Child(other, "_MarkPanel"))) << "but a quiz takes one answer";
+    EXPECT_EQ(Active(&Child(other, "_MarkPanel")), !c.correct) << "but a quiz takes one answer";
     EXPECT_FLOAT_EQ(QuestionManager::Instance().AnswerMulti(), static_cast<float>(c.share));
 
     Run(0.8);

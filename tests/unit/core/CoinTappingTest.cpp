@@ -26,6 +26,21 @@ class CoinTappingTest : public MainViewTest {
   float TimeScale() { return Obj("_TrainerAnimation").GetComponent<TrainerAnimation>()->TimeScale(); }
 };
 
+TEST_F(CoinTappingTest, TheLockedCoinButtonSaysWhenItOpensAndTakesNoTap) {
+  Open(kCoinButtonLevel - 1);
+  EXPECT_TRUE(Obj("_CoinLockGo").activeSelf());
+  EXPECT_EQ(LabelOf("_ClickAddCoinLabel").text(), "Unlocks at Lv. 28");
+  double before = Coins();
+  EXPECT_FALSE(Click(Obj("_AddCoinBtnSprite")));
+  EXPECT_DOUBLE_EQ(Coins(), before);
+
+  Trainer().UpgradeTrainerLevel();
+  Send(MessageName::LevelChangeAction);
+  EXPECT_FALSE(Obj("_CoinLockGo").activeSelf());
+  EXPECT_EQ(LabelOf("_ClickAddCoinLabel").text(), "+2 per tap");
+  EXPECT_TRUE(Click(Obj("_AddCoinBtnSprite")));
+}
+
 TEST_F(CoinTappingTest, SlowTapsKeepTheFigureCalmButStillCount) {
   Open(kCoinButtonLevel);
   for (int i = 0; i < 4; ++i) Tap(0.6);

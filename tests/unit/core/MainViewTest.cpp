@@ -36,7 +36,7 @@ TEST_F(MainViewTest, LabelsShowTheBalancesAndTheTrainerRecord) {
   EXPECT_EQ(LabelOf("_StrengthAddSpeedLabel").text(), "1/s");
   EXPECT_EQ(LabelOf("_TrainerMuscleAddLabel").text(), "Muscle rate: 1.00");
   EXPECT_EQ(LabelOf("_TrainerUpgradeCostLabel").text(), "8");
-  EXPECT_EQ(LabelOf("_ClickAddCoinLabel").text(), "+2 per tap");
+  EXPECT_EQ(LabelOf("_ClickAddCoinLabel").text(), "Unlocks at Lv. 28");  // the coin button is still locked
 
   Goods().GoodsChange(ItemType::Coin, Big(500), true);
   Goods().GoodsChange(ItemType::Diamond, 8, true);
@@ -52,7 +52,7 @@ TEST_F(MainViewTest, TheStrengthBarPulsesOnlyWhileFull) {
   auto* scale = bar.gameObject()->GetComponent<gui::ScaleTween>();
   EXPECT_EQ(LabelOf("_StrengthValueLabel").text(), "3/10");
   EXPECT_FLOAT_EQ(bar.fillAmount(), 0.3f);
-  ExpectColor(bar.color(), "#60C929");
+  ExpectColor(bar.color(), "#2B7A12");
   EXPECT_FALSE(Obj("_StrengthIconRed").activeSelf());
 
   Goods().GoodsChange(ItemType::Strength, Big(7), true);
@@ -67,7 +67,7 @@ TEST_F(MainViewTest, TheStrengthBarPulsesOnlyWhileFull) {
   EXPECT_FALSE(color->enabled());
   EXPECT_FALSE(scale->enabled());
   EXPECT_EQ(bar.gameObject()->localScale(), engine::Vec3::One());
-  ExpectColor(bar.color(), "#60C929");
+  ExpectColor(bar.color(), "#2B7A12");
   EXPECT_FALSE(Obj("_StrengthIconRed").activeSelf());
 
   // The full-bar text is a key: a change of language must not bring it back over the numbers.

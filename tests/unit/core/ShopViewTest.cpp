@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/BannerAds.h"
 #include "analytics/EventStatsHelper.h"
 #include "config/AutoCsvReaderManager.h"
 #include "core/BigNumber.h"
@@ -310,6 +311,29 @@ TEST_F(ShopViewTest, DraggingFromABuyButtonScrollsTheListAndBuysNothing) {
   EXPECT_GT(list.localPosition().y, before + 50) << "the content went up with the finger";
   EXPECT_EQ(Goods().DiamondCount(), 1000);
   EXPECT_FALSE(GameUIUtils::HasShowWindow(WindowID::GeneralRewardView));
+}
+
+// Scrolled to the end with the mouse wheel and at rest, the last pack's buy button sits whole
+// above the banner strip at the bottom of the screen, on both screen shapes.
+TEST_F(ShopViewTest, AtRestTheLastPackIsAboveTheBannerStrip) {
+  Goods().SetDiamondCount(1000);
+  for (int height : {1920, 2340}) {
+    SCOPED_TRACE(height);
+    SetScreen(1080, height);
+    OpenShop();
+    std::optional<engine::Vec2> over = gui::Pointer::CenterOf(*Pack(0).FindDescendant("_BuyBtnSprite"));
+    ASSERT_TRUE(over.has_value());
+    gui::Pointer::Scroll(*over, -50);
+    Run(1);
+    engine::GameObject& last = *Pack(View()->CoinItems().size() - 1).FindDescendant("_BuyBtnSprite");
+    const float bottom = last.position().y - last.GetComponent<gui::Widget>()->height() / 2.0f;
+    EXPECT_GE(bottom, -height / 2.0f + BannerAds::BANNER_HEIGHT);
+    ASSERT_TRUE(Click(last));
+    EXPECT_TRUE(GameUIUtils::HasShowWindow(WindowID::GeneralRewardView)) << "the last pack was bought";
+    GameUIUtils::CloseWindow(WindowID::GeneralRewardView);
+    GameUIUtils::CloseWindow(WindowID::ShopView);
+    Step();
+  }
 }
 
 TEST_F(ShopViewTest, ScreenshotsInEveryLanguageAndScreenShape) {

@@ -27,25 +27,27 @@ class TrainerFunctionItemTest : public MainViewTest {
   std::string Text(TrainerFunctionType type, const char* name) {
     return Part(type, name).GetComponent<gui::Label>()->text();
   }
+  // The value label as the player reads it: markup left out, its two lines.
+  std::string Value(TrainerFunctionType type) { return Part(type, "_ValueLabel").GetComponent<gui::Label>()->printedText(); }
 };
 
-TEST_F(TrainerFunctionItemTest, ItemsShowTheValueAfterTheNextUpgradeAndItsPrice) {
+TEST_F(TrainerFunctionItemTest, ItemsShowTheValueNowAndAfterTheNextUpgradeAndItsPrice) {
   struct Case {
     TrainerFunctionType type;
     const char* value;
     const char* cost;
   };
   const Case cases[] = {
-      {TrainerFunctionType::StrengthMax, "11.50", "15"},  // the current maximum times 1.15, also at level 1
-      {TrainerFunctionType::StrengthAddSpeed, "1.13/s", "30"},
-      {TrainerFunctionType::StrengthOfflineAddSpeed, "1.14/s", "80"},
-      {TrainerFunctionType::ClickAddCoin, "2.28", "150"},
+      {TrainerFunctionType::StrengthMax, "10\n\u2192 11.50", "15"},  // the current maximum times 1.15
+      {TrainerFunctionType::StrengthAddSpeed, "1/s\n\u2192 1.13/s", "30"},
+      {TrainerFunctionType::StrengthOfflineAddSpeed, "1/s\n\u2192 1.14/s", "80"},
+      {TrainerFunctionType::ClickAddCoin, "2\n\u2192 2.28", "150"},
   };
   Open(kAllUnlocked);
   ASSERT_EQ(View()->FunctionItems().size(), 4u);
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    EXPECT_EQ(Text(c.type, "_ValueLabel"), c.value);
+    EXPECT_EQ(Value(c.type), c.value);
     EXPECT_EQ(Text(c.type, "_CostLabel"), c.cost);
   }
 }
@@ -74,13 +76,34 @@ TEST_F(TrainerFunctionItemTest, APressBuysTheUpgradeAndTheButtonGreysOnceCoinsRu
   ASSERT_TRUE(Click(button));
   EXPECT_DOUBLE_EQ(Coins(), 10);
   EXPECT_EQ(Trainer().TrainerSaveModel().StrengthRecoveLevel, 2);
-  EXPECT_EQ(Text(TrainerFunctionType::StrengthAddSpeed, "_ValueLabel"), "1.28/s");
+  EXPECT_EQ(Value(TrainerFunctionType::StrengthAddSpeed), "1.13/s\n\u2192 1.28/s");
   EXPECT_EQ(Text(TrainerFunctionType::StrengthAddSpeed, "_CostLabel"), "34.50");
   // One press announces itself twice.
   EXPECT_EQ(Sent(MessageName::LevelChangeAction).size(), 2u);
   // 10 coins buy nothing now: the button is grey and takes no click.
   EXPECT_FALSE(Click(button));
   EXPECT_EQ(Trainer().TrainerSaveModel().StrengthRecoveLevel, 2);
+}
+
+TEST_F(TrainerFunctionItemTest, TheNowValuesAgreeWithTheStrengthBarAndTheCoinButton) {
+  Open(kAllUnlocked);
+  const TrainerSaveModel& record = Trainer().TrainerSaveModel();
+  std::string maximum = BigNumber(record.StrengthMax).ToString();
+  std::string perTap = BigNumber(record.CoinClickGetNum).ToString();
+  EXPECT_EQ(Value(TrainerFunctionType::StrengthMax).substr(0, maximum.size() + 1), maximum + "\n");
+  EXPECT_EQ(Value(TrainerFunctionType::ClickAddCoin).substr(0, perTap.size() + 1), perTap + "\n");
+  EXPECT_NE(LabelOf("_ClickAddCoinLabel").printedText().find(perTap), std::string::npos);
+}
+
+TEST_F(TrainerFunctionItemTest, TheBuyButtonLightsUpTheFrameTheCoinsSuffice) {
+  Goods().SetCoinCount(Big(10));
+  Open(kAllUnlocked);
+  Run(1.05);  // past the screen's once-a-second sweep
+  engine::GameObject& button = Part(TrainerFunctionType::StrengthAddSpeed, "_CostBtnSprite");
+  Goods().GoodsChange(ItemType::Coin, Big(20.5), true);  // 30.5 on a price of 30
+  ASSERT_TRUE(Click(button));
+  EXPECT_EQ(Trainer().TrainerSaveModel().StrengthRecoveLevel, 2);
+  EXPECT_DOUBLE_EQ(Coins(), 0.5);
 }
 
 TEST_F(TrainerFunctionItemTest, TheFreeCoinsOfferWaitsForEveryItemOpenAndOutOfReach) {

@@ -80,6 +80,29 @@ TEST_F(ScrollViewTest, DraggingSlidesTheRowsUnderAClipThatStaysInPlace) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"Row4"})) << "a tap on a row is still a click";
 }
 
+TEST_F(ScrollViewTest, TheWheelMovesTheListAStepANotchAndStopsAtTheEdges) {
+  struct Turn {
+    Vec2 at;  // where the pointer is (UI units)
+    float notches;
+    float y;  // where the list is afterwards
+  };
+  const Turn turns[] = {
+      {{0, 150}, -1, 120},   // down over a row: the content goes up
+      {{0, -190}, -2, 360},  // over a row near the bottom edge of the clip
+      {{0, 0}, -10, 600},    // held at the bottom edge (1000 rows in a clip of 400)
+      {{0, 0}, 0.5f, 540},   // a fine wheel moves part of a step
+      {{0, 0}, 10, 0},       // and back to the top edge
+      {{400, 0}, -1, 0},     // outside the list nothing moves
+  };
+  for (const Turn& turn : turns) {
+    gui::Pointer::Scroll(Pixel(turn.at), turn.notches);
+    harness.Step(kFrame);
+    EXPECT_FLOAT_EQ(Y(), turn.y) << turn.notches << " at " << turn.at.y;
+    EXPECT_FALSE(view->isSpringing());
+  }
+  EXPECT_EQ(HitAt({0, 150}), "Row0");
+}
+
 TEST_F(ScrollViewTest, OnReleaseTheListGlidesOnAndSlowsToAStop) {
   Drag({0, 150}, {0, 100}, 5);
   Release();

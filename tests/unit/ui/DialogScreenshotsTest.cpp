@@ -65,7 +65,7 @@ TEST_F(DialogScreenshots, ContactSheetOfTheCommonAtlas) {
                           static_cast<int>(entry->size.y * scale));
     auto* caption = engine::GameObject::Create("Caption", cell)->AddComponent<gui::Label>();
     caption->gameObject()->SetLocalPosition({0, -18, 0});
-    caption->SetDimensions(196, 30);
+    caption->SetDimensions(216, 30);  // the longest name at full size; the names are short enough not to meet
     caption->SetFontSize(22);
     caption->SetColor({0.17f, 0.18f, 0.26f, 1});
     caption->SetDepth(3);

@@ -57,6 +57,18 @@ TEST_F(SpriteStateTest, InactiveButtonIsGreyAndUnclickable) {
   EXPECT_EQ(sprite->material(), grey);
 }
 
+TEST_F(SpriteStateTest, TheButtonsIconsGreyAndComeBackWithIt) {
+  auto* sprite = button->AddComponent<gui::Sprite>();
+  sprite->SetAtlas("Common");
+  auto* icon = engine::GameObject::Create("CoinIcon", button)->AddComponent<gui::Sprite>();
+  icon->SetAtlas("Common");
+  SpriteExtension::SetBtnState(*sprite, false);
+  ASSERT_NE(icon->material(), nullptr);
+  EXPECT_EQ(icon->material()->shaderName(), "UI/Sprite/Gray");
+  SpriteExtension::SetBtnState(*sprite, true);
+  EXPECT_EQ(icon->material(), nullptr);
+}
+
 TEST_F(SpriteStateTest, PlainSpriteGreysFromItsAtlasAndReturnsToNoMaterial) {
   auto* sprite = button->AddComponent<gui::Sprite>();
   sprite->SetAtlas("Common");
