@@ -204,7 +204,7 @@ TEST_F(HttpLimitsTest, ABodyAwaitingContinueIsAskedForThenRead) {
   EXPECT_EQ(StatusOf(connection.ReadUntilClosed(1)), 100);
   connection.Send(body);
   EXPECT_EQ(StatusOf(connection.ReadUntilClosed()), 200);
-  EXPECT_EQ(QueryInteger(DatabaseFile(), "SELECT count(*) FROM ad_impressions WHERE ad_unit = 'after-continue'"), 1);
+  EXPECT_EQ(QueryInteger("SELECT count(*) FROM ad_impressions WHERE ad_unit = 'after-continue'"), 1);
 }
 
 TEST_F(HttpLimitsTest, BadBytesInAPathOrQueryAre400AndTheLogQuotesThemEscaped) {
