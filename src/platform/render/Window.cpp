@@ -71,7 +71,9 @@ std::vector<WindowEvent> Window::PollEvents() {
           case SDL_WINDOWEVENT_MINIMIZED: events.push_back({WindowEvent::Kind::FocusLost}); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED: events.push_back({WindowEvent::Kind::FocusGained}); break;
+          case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            canvas_->Invalidate();
             events.push_back({WindowEvent::Kind::Resized, canvas_->Width(), canvas_->Height()});
             break;
           default: break;
@@ -102,7 +104,15 @@ std::vector<WindowEvent> Window::PollEvents() {
 
 void Window::WaitForEvent(int timeoutMilliseconds) { SDL_WaitEventTimeout(nullptr, timeoutMilliseconds); }
 
-void Window::Present() { SDL_RenderPresent(native_->renderer); }
+void Window::EnablePartialRedraw() { canvas_->SetPartialRedraw(true, RendererName() != "software"); }
+
+void Window::Present() {
+  presented_ = !canvas_->PartialRedraw() || canvas_->LastFrame().drawn || exposed_;
+  if (!presented_) return;
+  exposed_ = false;
+  canvas_->CopyTargetToOutput();
+  SDL_RenderPresent(native_->renderer);
+}
 
 bool Window::SetClipboardText(std::string_view text) {
   if (SDL_SetClipboardText(std::string(text).c_str()) == 0) return true;

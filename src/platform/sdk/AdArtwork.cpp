@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/Rect.h"
+#include "platform/sdk/AdPalette.h"
 
 namespace sdk {
 namespace {
@@ -16,7 +17,6 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
 // Triangles in the widget's rectangle, addressed in shares of it (0..1 across, 0..1 up), drawn
 // in one call. Colours take the widget's final alpha.
@@ -34,8 +34,8 @@ class Shapes {
     engine::Vec2 at = context_.toPixels.Apply({rect_.xMin + u * rect_.Width(), rect_.yMin + v * rect_.Height()});
     render::Vertex vertex;
     vertex.x = at.x, vertex.y = at.y;
-    vertex.r = Byte(color.r), vertex.g = Byte(color.g), vertex.b = Byte(color.b);
-    vertex.a = Byte(color.a * context_.color.a);
+    vertex.r = engine::Color::Byte(color.r), vertex.g = engine::Color::Byte(color.g), vertex.b = engine::Color::Byte(color.b);
+    vertex.a = engine::Color::Byte(color.a * context_.color.a);
     vertices_.push_back(vertex);
     return static_cast<int>(vertices_.size()) - 1;
   }
@@ -109,11 +109,7 @@ class Shapes {
   std::vector<int> indices_;
 };
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGreen{0.38f, 0.79f, 0.16f, 1};
-constexpr engine::Color kDarkGreen{0.24f, 0.56f, 0.10f, 1};
-constexpr engine::Color kSun{1.0f, 0.96f, 0.55f, 1};
-constexpr engine::Color kRed{0.91f, 0.29f, 0.29f, 1};
+using namespace ad_palette;
 
 // A ball bouncing on the ground line `ground`, with its squashed shadow.
 void BouncingBall(Shapes& s, float u, float ground, float radius, float phase) {

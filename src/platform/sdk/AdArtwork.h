@@ -6,6 +6,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/gui/Widget.h"
+#include "platform/sdk/AdPalette.h"
 
 namespace sdk {
 
@@ -41,8 +42,8 @@ class AdArtwork : public gui::Widget {
   Style style_ = Style::Backdrop;
   float phase_ = 0;
   float progress_ = 0;
-  engine::Color top_{0.56f, 0.36f, 0.97f, 1};
-  engine::Color bottom_{1.0f, 0.63f, 0.18f, 1};
+  engine::Color top_ = ad_palette::kVideoSky;
+  engine::Color bottom_ = ad_palette::kVideoDusk;
 };
 
 }  // namespace sdk
