@@ -382,6 +382,16 @@ const FrameReport& Canvas::EndRecording() {
   return report_;
 }
 
+void Canvas::RedrawLast() {
+  if (!partial_ || recordingOn_) return;
+  FrameReport kept = report_;
+  std::swap(recording_->current, recording_->shown);
+  invalid_ = true;
+  recordingOn_ = true;
+  EndRecording();
+  report_ = kept;
+}
+
 int Canvas::Width() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

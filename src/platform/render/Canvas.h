@@ -86,6 +86,9 @@ class Canvas {
   bool PartialRedraw() const { return partial_; }
   // The next recorded frame is drawn whole (the output was lost, exposed or resized).
   void Invalidate() { invalid_ = true; }
+  // Draws the last recorded frame again, whole, as a frame without partial redraw would have
+  // drawn it (for an output that lost its pixels, and for the checks that compare the two).
+  void RedrawLast();
   // The canvas's own target, drawn to the output as it is (the presentation of a frame).
   void CopyTargetToOutput();
   int Width() const;
