@@ -50,6 +50,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   app.add_flag("--gallery", options.gallery, "Show the UI toolkit's gallery scene instead of the game");
   app.add_flag("--dump-save", options.dumpSave, "Print the player's data, decoded, as JSON and exit");
+  app.add_flag("--frame-stats", options.frameStats, "At exit, print one line of frame figures (count, times, CPU, caches)");
   app.add_option("--server", options.server, "Game server to talk to, HOST:PORT (default: the configured ones)")
       ->check([](const std::string& text) -> std::string {
         auto colon = text.rfind(':');
