@@ -52,6 +52,7 @@ namespace {
 constexpr int64_t kTextUnusedFrames = 600;
 constexpr int64_t kRasterUnusedFrames = 1800;
 constexpr int64_t kSweepEveryFrames = 120;
+constexpr int64_t kCapCheckEveryFrames = 30;
 // Sizes of one image kept at once (tweens and stretched copies ask for several).
 constexpr size_t kRastersPerImage = 8;
 constexpr int kMaxRasterSide = 4096;
@@ -265,7 +266,9 @@ void Canvas::BeginFrame(engine::Color background) {
     SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
     SDL_RenderClear(renderer_);
   }
-  if (frame_ % kSweepEveryFrames == 0 || CacheBytes() > kCacheCapBytes) Sweep();
+  // The cap is looked at twice a second: adding the caches up costs a walk over all of them.
+  if (frame_ % kSweepEveryFrames == 0 || (frame_ % kCapCheckEveryFrames == 0 && CacheBytes() > kCacheCapBytes))
+    Sweep();
 }
 
 void Canvas::Sweep() {
@@ -378,6 +381,7 @@ const FrameReport& Canvas::EndRecording() {
   report_.drawn = !damage.IsEmpty();
   report_.whole = damage.IsWhole();
   report_.pixels = damage.Area();
+  report_.rects = damage.Rects();
   if (partial_) std::swap(recording_->current, recording_->shown);
   return report_;
 }

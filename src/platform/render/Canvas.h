@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/render/PixelImage.h"
@@ -55,6 +56,7 @@ struct FrameReport {
   bool whole = false;  // everything was drawn again
   int64_t pixels = 0;  // the area drawn again
   size_t commands = 0;  // the draws recorded, hidden ones left out
+  std::vector<RectI> rects;  // where it drew
 };
 
 struct CacheStats {
