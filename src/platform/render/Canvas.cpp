@@ -37,6 +37,9 @@ struct CanvasTexture {
   // Copies with a tint baked in (see Canvas::TintedTexture); a copy's own tint, packed as ARGB.
   std::vector<std::unique_ptr<CanvasTexture>> tinted;
   uint32_t tint = 0xFFFFFFFF;
+  // Parts of it stretched to another size once (see Canvas::ScaledCopy): what part, how large.
+  std::vector<std::unique_ptr<CanvasTexture>> scaled;
+  SDL_Rect scaledFrom{};
 
   CanvasTexture() = default;
   CanvasTexture(const CanvasTexture&) = delete;
@@ -87,6 +90,35 @@ bool IsOpaque(SDL_Surface* surface) {
 
 void DropUnusedTints(CanvasTexture& texture, int64_t before) {
   std::erase_if(texture.tinted, [&](const auto& t) { return t->lastUsed < before; });
+  std::erase_if(texture.scaled, [&](const auto& t) { return t->lastUsed < before; });
+  for (auto& t : texture.tinted) std::erase_if(t->scaled, [&](const auto& s) { return s->lastUsed < before; });
+}
+
+// The part `from` of the texture stretched once to width × height through the renderer, without
+// blending, so that the copy holds the very pixels a stretched draw would have put down.
+std::unique_ptr<CanvasTexture> Stretch(SDL_Renderer* renderer, const CanvasTexture& texture, const SDL_Rect& from,
+                                       int width, int height) {
+  Uint32 format = 0;
+  if (SDL_QueryTexture(texture.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  auto copy = std::make_unique<CanvasTexture>();
+  copy->texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy->texture) return nullptr;
+  copy->width = width, copy->height = height;
+  copy->serial = NextSerial();
+  copy->opaque = texture.opaque;
+  copy->scaledFrom = from;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, copy->texture) != 0) return nullptr;
+  SDL_Texture* source = texture.texture;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  bool copied = SDL_RenderCopy(renderer, source, &from, nullptr) == 0;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer, previous);
+  if (!copied) return nullptr;
+  SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_BLEND);
+  return copy;
 }
 
 // The texture copied once through the renderer with the tint as its modulation and no blending,
@@ -396,6 +428,8 @@ void Canvas::RedrawLast() {
   report_ = kept;
 }
 
+void Canvas::Flush() { SDL_RenderFlush(renderer_); }
+
 int Canvas::Width() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -448,8 +482,9 @@ void Canvas::DrawTexture(const TextureView& texture, const RectF& source, const 
   if (!texture || target.IsEmpty() || source.IsEmpty()) return;
   if (recordingOn_) {
     CanvasTexture* t = texture.texture;
-    recording_->current.AddCopy(t, t->serial, t->opaque, source, target, Packed(tint), blend,
-                                clipped_ ? clip_ : Whole());
+    RectF from = source;
+    if (CanvasTexture* stretched = ScaledCopy(*t, source, target)) t = stretched, from = {0, 0, target.width, target.height};
+    recording_->current.AddCopy(t, t->serial, t->opaque, from, target, Packed(tint), blend, clipped_ ? clip_ : Whole());
     return;
   }
   SDL_Texture* native = texture.texture->texture;
@@ -482,6 +517,33 @@ void Canvas::DrawTriangles(const TextureView& texture, std::span<const Vertex> v
   SDL_RenderGeometry(renderer_, native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+CanvasTexture* Canvas::ScaledCopy(CanvasTexture& texture, const RectF& source, const RectF& target) {
+  auto whole = [](float v) { return v == std::floor(v); };
+  int width = static_cast<int>(target.width), height = static_cast<int>(target.height);
+  SDL_Rect from{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                static_cast<int>(source.height)};
+  if (caches_->tintsUnsupported || (from.w == width && from.h == height) || !whole(target.x) || !whole(target.y) ||
+      !whole(target.width) || !whole(target.height) || width > kMaxRasterSide || height > kMaxRasterSide)
+    return nullptr;
+  auto& scaled = texture.scaled;
+  for (const auto& s : scaled)
+    if (s->width == width && s->height == height && SDL_RectEquals(&s->scaledFrom, &from)) {
+      s->lastUsed = frame_;
+      return s.get();
+    }
+  if (scaled.size() >= kScaledPerTexture) {
+    auto oldest = std::min_element(scaled.begin(), scaled.end(),
+                                   [](const auto& a, const auto& b) { return a->lastUsed < b->lastUsed; });
+    if ((*oldest)->lastUsed == frame_) return nullptr;
+    scaled.erase(oldest);
+  }
+  auto copy = Stretch(renderer_, texture, from, width, height);
+  if (!copy) return nullptr;
+  copy->lastUsed = frame_;
+  scaled.push_back(std::move(copy));
+  return scaled.back().get();
 }
 
 // A recorded command, drawn now within `clip`.
@@ -623,7 +685,11 @@ int64_t Canvas::CacheBytes() const {
   auto add = [&](const CanvasTexture* t) {
     if (!t) return;
     bytes += static_cast<int64_t>(t->width) * t->height * 4;
-    for (const auto& tinted : t->tinted) bytes += static_cast<int64_t>(tinted->width) * tinted->height * 4;
+    for (const auto& tinted : t->tinted) {
+      bytes += static_cast<int64_t>(tinted->width) * tinted->height * 4;
+      for (const auto& s : tinted->scaled) bytes += static_cast<int64_t>(s->width) * s->height * 4;
+    }
+    for (const auto& s : t->scaled) bytes += static_cast<int64_t>(s->width) * s->height * 4;
   };
   for (const auto& [sprite, set] : caches_->sprites)
     for (const auto& t : set.sizes) add(t.get());

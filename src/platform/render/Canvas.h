@@ -91,6 +91,8 @@ class Canvas {
   // Draws the last recorded frame again, whole, as a frame without partial redraw would have
   // drawn it (for an output that lost its pixels, and for the checks that compare the two).
   void RedrawLast();
+  // Puts down the draws the renderer has queued (it batches them until a present or a read).
+  void Flush();
   // The canvas's own target, drawn to the output as it is (the presentation of a frame).
   void CopyTargetToOutput();
   int Width() const;
@@ -147,6 +149,11 @@ class Canvas {
   void ApplyClip(const RectI* clip);
   RectI Whole() const { return {0, 0, Width(), Height()}; }
   void PrepareTarget();
+  // Draws of a texture stretched to whole pixels are recorded from a copy stretched once, kept
+  // with the texture: a 1:1 copy costs a fraction of a stretch, and cuts to any clip exactly.
+  // Null where no copy can be made (draw it stretched then).
+  static constexpr size_t kScaledPerTexture = 16;
+  CanvasTexture* ScaledCopy(CanvasTexture& texture, const RectF& source, const RectF& target);
   void Sweep();
 
   SDL_Renderer* renderer_;
