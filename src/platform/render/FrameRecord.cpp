@@ -46,6 +46,18 @@ uint64_t Mix(uint64_t hash, const T& value) {
   return Mix(hash, &value, sizeof value);
 }
 
+// The fields every command has, for a draw of `kind`.
+DrawCommand Command(DrawCommand::Kind kind, CanvasTexture* texture, uint64_t serial, BlendMode blend,
+                    const RectI& clip) {
+  DrawCommand c;
+  c.kind = kind;
+  c.texture = texture;
+  c.serial = serial;
+  c.blend = blend;
+  c.clip = clip;
+  return c;
+}
+
 uint64_t HashOf(const DrawCommand& c) {
   uint64_t h = 0xCBF29CE484222325ull;
   h = Mix(h, c.kind);
@@ -77,12 +89,9 @@ void FrameRecord::Push(DrawCommand command) {
 
 void FrameRecord::AddFill(const RectF& rect, uint32_t color, const RectI& clip) {
   if (rect.IsEmpty()) return;
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Fill;
-  c.blend = BlendMode::Blend;
+  DrawCommand c = Command(DrawCommand::Kind::Fill, nullptr, 0, BlendMode::Blend, clip);
   c.color = color;
   c.target = rect;
-  c.clip = clip;
   c.bounds = Outer(rect);
   c.opaque = color >> 24 == 0xFF;
   c.covers = Inner(rect);
@@ -91,15 +100,10 @@ void FrameRecord::AddFill(const RectF& rect, uint32_t color, const RectI& clip) 
 
 void FrameRecord::AddCopy(CanvasTexture* texture, uint64_t serial, bool textureOpaque, const RectF& source,
                           const RectF& target, uint32_t tint, BlendMode blend, const RectI& clip) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Copy;
-  c.blend = blend;
+  DrawCommand c = Command(DrawCommand::Kind::Copy, texture, serial, blend, clip);
   c.color = tint;
-  c.texture = texture;
-  c.serial = serial;
   c.source = source;
   c.target = target;
-  c.clip = clip;
   c.bounds = Outer(target);
   c.scaled = std::lround(source.width) != std::lround(target.width) ||
              std::lround(source.height) != std::lround(target.height);
@@ -114,12 +118,7 @@ void FrameRecord::AddTriangles(CanvasTexture* texture, uint64_t serial, std::spa
   float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
   for (const Vertex& v : vertices)
     x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Triangles;
-  c.blend = blend;
-  c.texture = texture;
-  c.serial = serial;
-  c.clip = clip;
+  DrawCommand c = Command(DrawCommand::Kind::Triangles, texture, serial, blend, clip);
   c.bounds = Outer({x0, y0, x1 - x0, y1 - y0});
   c.firstVertex = static_cast<uint32_t>(vertices_.size());
   c.vertexCount = static_cast<uint32_t>(vertices.size());

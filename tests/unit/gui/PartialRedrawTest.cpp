@@ -17,6 +17,7 @@
 #include "platform/gui/Root.h"
 #include "platform/gui/Sprite.h"
 #include "support/EngineFixture.h"
+#include "unit/gui/SoftShapeAtlas.h"
 #include "support/RedrawCheck.h"
 
 namespace {
@@ -57,18 +58,11 @@ class PartialRedrawTest : public ::testing::TestWithParam<bool> {
 
   static engine::EngineSettings Settings(const testsupport::TempDir& assets) {
     std::filesystem::path atlas = assets.path() / "Atlas" / "Redraw";
-    std::filesystem::create_directories(atlas);
+    guitest::WriteSoftShapeAtlas(atlas);
     std::ofstream(atlas / "Backdrop.svg")
         << R"svg(<svg width="108" height="192"><defs><linearGradient id="g" x2="0" y2="1">)svg"
            R"svg(<stop offset="0" stop-color="#203050"/><stop offset="1" stop-color="#506080"/>)svg"
            R"svg(</linearGradient></defs><rect width="108" height="192" fill="url(#g)"/></svg>)svg";
-    std::ofstream(atlas / "Disc.svg")
-        << R"(<svg width="64" height="64"><circle cx="32" cy="32" r="27" fill="#E0A040"/>)"
-           R"(<rect x="8" y="8" width="48" height="16" fill="#FFFFFF" fill-opacity="0.5"/></svg>)";
-    std::ofstream(atlas / "Frame.svg")
-        << R"(<svg width="64" height="64"><rect width="64" height="64" rx="12" fill="#F0F0F0"/>)"
-           R"(<rect x="16" y="16" width="32" height="32" fill="#208040" fill-opacity="0.75"/></svg>)";
-    std::ofstream(atlas / "Frame.json") << R"({"border": {"left": 16, "bottom": 16, "right": 16, "top": 16}})";
     engine::EngineSettings settings;
     settings.app.assetsPath = assets.path();
     return settings;
