@@ -249,6 +249,7 @@ struct Canvas::Caches {
     bool missing = false;
   };
   std::map<std::string, Image, std::less<>> images;
+  std::unordered_map<uint64_t, std::unique_ptr<CanvasTexture>> art;
   CacheStats textStats;
   CacheStats rasterStats;
   CacheStats tintStats;
@@ -316,6 +317,7 @@ void Canvas::Sweep() {
   }
   for (auto& [key, text] : caches_->texts)
     if (text) DropUnusedTints(*text, textBefore);
+  std::erase_if(caches_->art, [&](const auto& entry) { return entry.second->lastUsed < rasterBefore; });
 }
 
 void Canvas::SetPartialRedraw(bool on, bool ownTarget) {
@@ -657,6 +659,38 @@ TextureView Canvas::TintedTexture(const TextureView& texture, engine::Color tint
   return ViewOf(tinted.back().get(), frame_);
 }
 
+TextureView Canvas::ArtTexture(uint64_t key, int width, int height, const std::function<void()>& draw) {
+  if (caches_->tintsUnsupported || width <= 0 || height <= 0 || width > kMaxRasterSide || height > kMaxRasterSide)
+    return {};
+  auto& slot = caches_->art[key];
+  if (slot && slot->width == width && slot->height == height) {
+    ++caches_->rasterStats.hits;
+    return ViewOf(slot.get(), frame_);
+  }
+  ++caches_->rasterStats.misses;
+  auto art = std::make_unique<CanvasTexture>();
+  art->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!art->texture) return {};
+  art->width = width, art->height = height;
+  art->serial = NextSerial();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, art->texture) != 0) return {};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Drawn now, into the texture, whatever the frame is recording.
+  bool recording = recordingOn_, clipped = clipped_;
+  recordingOn_ = false;
+  ApplyClip(nullptr);
+  draw();
+  recordingOn_ = recording, clipped_ = clipped;
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!recordingOn_ && clipped_) ApplyClip(&clip_);
+  SDL_SetTextureBlendMode(art->texture, SDL_BLENDMODE_BLEND);
+  slot = std::move(art);
+  return ViewOf(slot.get(), frame_);
+}
+
 // --- reading back
 
 PixelImage Canvas::ReadPixels() const {
@@ -698,6 +732,7 @@ int64_t Canvas::CacheBytes() const {
     for (const auto& t : image.rasters.sizes) add(t.get());
   }
   for (const auto& [key, text] : caches_->texts) add(text.get());
+  for (const auto& [key, art] : caches_->art) add(art.get());
   add(recording_->target.get());
   return bytes;
 }

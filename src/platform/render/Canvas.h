@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -129,6 +130,11 @@ class Canvas {
   // with the tint then). Each new tint costs a full copy, so ask only for tints that hold.
   static constexpr size_t kTintsPerTexture = 4;
   TextureView TintedTexture(const TextureView& texture, engine::Color tint);
+  // Art that holds between frames (vector shapes), drawn once by `draw` into a texture of
+  // width × height pixels (transparent to start, (0, 0) its top left; draw calls inside go to
+  // it, not to the frame) and kept under `key` and that size while it is drawn; empty when the
+  // renderer cannot draw into textures (draw the art as it is then).
+  TextureView ArtTexture(uint64_t key, int width, int height, const std::function<void()>& draw);
 
   // --- reading back
   // The pixels drawn so far in this frame.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -111,6 +113,30 @@ class Shapes {
 
 using namespace ad_palette;
 
+// Shapes that hold between frames, drawn through the canvas's art cache under `look` (what they
+// look like; the size is the cache's own) and copied over the widget's rectangle. False when
+// they cannot be cached (a rotated widget, a renderer without texture targets): draw them then.
+bool DrawStill(const gui::DrawContext& context, const gui::Rect& r, uint64_t look,
+               const std::function<void(Shapes&)>& draw) {
+  const gui::Affine2D& m = context.toPixels;
+  engine::Vec2 p0 = m.Apply({r.xMin, r.yMax}), p1 = m.Apply({r.xMax, r.yMin});
+  if (!m.IsAxisAligned() || p0.x > p1.x || p0.y > p1.y || r.Width() <= 0 || r.Height() <= 0) return false;
+  // Whole pixels, as the copy is placed (see gui::DrawTextureQuad).
+  int width = static_cast<int>(std::round(p1.x) - std::round(p0.x));
+  int height = static_cast<int>(std::round(p1.y) - std::round(p0.y));
+  render::TextureView art = context.canvas.ArtTexture(look, width, height, [&] {
+    // The rectangle onto the texture's pixels (y down), at full alpha: the widget's tints the copy.
+    auto w = static_cast<float>(width), h = static_cast<float>(height);
+    gui::Affine2D toTexture{w / r.Width(), 0, 0, -h / r.Height(), -r.xMin * w / r.Width(), r.yMax * h / r.Height()};
+    gui::DrawContext inside{context.canvas, toTexture, {1, 1, 1, 1}, {0, 0, w, h}};
+    Shapes s(inside, r);
+    draw(s);
+  });
+  if (!art) return false;
+  gui::DrawTextureQuad(context, art, {0, 0, 1, 1}, r, {1, 1, 1, context.color.a});
+  return true;
+}
+
 // A ball bouncing on the ground line `ground`, with its squashed shadow.
 void BouncingBall(Shapes& s, float u, float ground, float radius, float phase) {
   float bounce = std::abs(std::sin(phase * 2.6f));
@@ -184,15 +210,22 @@ void AdArtwork::DrawVideoScene(const gui::DrawContext& context) const {
 }
 
 void AdArtwork::DrawBannerScene(const gui::DrawContext& context) const {
-  Shapes s(context, localRect());
-  s.RoundBox(0, 0, 1, 1, 0.16f, {0, 0, 0, 0.35f});
-  s.RoundBox(0.004f, 0.03f, 0.996f, 0.97f, 0.14f, bottom_);
-  // The icon: a tiny version of the video's scene.
-  float iconLeft = 0.025f, iconRight = iconLeft + 0.8f * s.Aspect();
-  s.RoundBox(iconLeft, 0.1f, iconRight, 0.9f, 0.12f, top_);
-  float mid = (iconLeft + iconRight) / 2;
-  s.Disc(mid + 0.2f * s.Aspect(), 0.68f, 0.09f, kSun);
-  s.Box(iconLeft + 0.01f, 0.12f, iconRight - 0.01f, 0.3f, kDarkGreen, kGreen);
+  gui::Rect r = localRect();
+  float aspect = r.Height() / std::max(1.0f, r.Width());
+  float iconLeft = 0.025f, iconRight = iconLeft + 0.8f * aspect, mid = (iconLeft + iconRight) / 2;
+  // The strip and the icon's still parts hold while the banner shows: drawn once into a
+  // texture and copied; only the ball moves.
+  auto still = [&](Shapes& s) {
+    s.RoundBox(0, 0, 1, 1, 0.16f, {0, 0, 0, 0.35f});
+    s.RoundBox(0.004f, 0.03f, 0.996f, 0.97f, 0.14f, bottom_);
+    // The icon: a tiny version of the video's scene.
+    s.RoundBox(iconLeft, 0.1f, iconRight, 0.9f, 0.12f, top_);
+    s.Disc(mid + 0.2f * aspect, 0.68f, 0.09f, kSun);
+    s.Box(iconLeft + 0.01f, 0.12f, iconRight - 0.01f, 0.3f, kDarkGreen, kGreen);
+  };
+  uint64_t look = static_cast<uint64_t>(top_.PackedArgb()) << 32 | bottom_.PackedArgb();
+  Shapes s(context, r);
+  if (!DrawStill(context, r, look, still)) still(s);
   BouncingBall(s, mid, 0.3f, 0.08f, phase_);
 }
 

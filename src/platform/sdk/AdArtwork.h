@@ -1,7 +1,9 @@
 // AdArtwork: the simulated ad network's own drawings, made of plain shapes so that the stand-in
 // needs no art of the game: the animated scene of a sponsored video, the banner's creative, and
 // the overlay's parts (backdrop, close button, chips, progress bar). The scene moves with the
-// widget's `phase` (seconds), which its owner advances.
+// widget's `phase` (seconds), which its owner advances. The banner's still parts are drawn once
+// into a texture at the size shown and copied (the canvas's art cache); only what moves is drawn
+// each frame.
 #pragma once
 
 #include "platform/engine/Math.h"

@@ -133,3 +133,29 @@ TEST_F(CanvasTest, ARecordedFrameDrawsStretchedAndOpaqueTexturesAsDrawnDirectly)
 }
 
 }  // namespace
+
+namespace {
+
+// Still art is drawn once per look and size, into its own texture, not into the frame.
+TEST_F(CanvasTest, StillArtIsDrawnOncePerKeyAndSizeIntoItsOwnTexture) {
+  int draws = 0;
+  auto art = [&](uint64_t key, int width, int height) {
+    return canvas().ArtTexture(key, width, height, [&] {
+      ++draws;
+      canvas().FillRect({0, 0, 10, 10}, {1, 0, 0, 1});
+    });
+  };
+  window->BeginFrame({0, 0, 0, 1});
+  canvas().BeginRecording();
+  render::TextureView first = art(7, 40, 20);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(art(7, 40, 20).texture, first.texture);
+  EXPECT_EQ(draws, 1);
+  art(7, 60, 20);
+  art(8, 60, 20);
+  EXPECT_EQ(draws, 3) << "another size, another key";
+  canvas().EndRecording();
+  EXPECT_EQ(canvas().ReadPixels().Pixel(5, 5), 0xFF000000u) << "the art's fill went to its texture";
+}
+
+}  // namespace
