@@ -48,6 +48,8 @@ void DeclareHowItRuns(CLI::App& app, HelpPage& help, GameOptions& options, Texts
   help.Describe(app.add_flag("--gallery", options.gallery), "show the UI toolkit's gallery instead of the game");
   help.Describe(app.add_flag("--dump-save", options.dumpSave),
                 "print the player's data, decoded, as JSON and exit; writes nothing");
+  help.Describe(app.add_flag("--frame-stats", options.frameStats),
+                "at exit, print one line of frame figures: frames, frames drawn, frame times, CPU time, caches");
   help.Describe(app.add_option("--seed", options.seed)->type_name("N"),
                 "the seed of the game's random choices, 0 to 4294967295", "the clock; with --script a fixed one");
 }

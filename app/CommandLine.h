@@ -22,6 +22,7 @@ struct GameOptions {
   std::filesystem::path script;      // empty: play; else the commands of this file, on a manual clock
   bool gallery = false;              // the toolkit's showcase scene instead of the game
   bool dumpSave = false;             // print the decoded player data as JSON and exit
+  bool frameStats = false;           // one line of frame figures on standard output at exit
   std::optional<std::string> server;  // "host:port" of the game server, instead of the configured ones
   std::optional<std::string> country;   // the simulated device's country code ("FR"), instead of the locale's
   std::optional<std::string> ads;       // the simulated ad network's mode: normal, instant, none or failing

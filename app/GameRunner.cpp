@@ -44,6 +44,10 @@ std::string MissingBuildRecord(const std::filesystem::path& assets) {
          "; reinstall the game, or pass --assets with a complete assets folder";
 }
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 int Fail(const std::string& message) {
   std::cerr << "idle-trainer: " << message << '\n';
   return 1;
@@ -145,6 +149,8 @@ int GameRunner::Run() {
     std::cerr << "idle-trainer: " << e.what() << "; running without drawing\n";
   }
   bool interactive = window && !window->IsHeadless();
+  // A window draws only what changed since the frame before, and nothing on a steady screen.
+  if (interactive) window->EnablePartialRedraw();
   // The native helper copies to the desktop's clipboard through the window; headless, nowhere.
   if (interactive) sdk::NativeHelper::SetClipboardHook([&window](std::string_view text) { window->SetClipboardText(text); });
 
@@ -177,6 +183,9 @@ int GameRunner::Run() {
   }
   engine.Quit();
   sdk::NativeHelper::SetClipboardHook(nullptr);  // the window goes with this function
+  if (options_.frameStats)
+    std::cout << stats_.Line(render::FrameStats::ProcessCpuSeconds(), window ? window->GetCanvas().CacheBytes() : 0)
+              << std::endl;
   return status;
 }
 
@@ -218,9 +227,12 @@ void GameRunner::PlayFrames(engine::Engine& engine, render::Window* window, engi
       }
     }
     if (manualClock) manualClock->Advance(*options_.fixedDt);
+    auto start = std::chrono::steady_clock::now();
     engine.RunFrame();
+    if (options_.frameStats) stats_.Add(MillisecondsSince(start), interactive && window->Presented());
     if (options_.runSeconds && engine.GetTime().realtimeSinceStartup >= *options_.runSeconds - 1e-9) engine.Quit();
-    if (!manualClock) pacer.Wait(engine.App().targetFrameRate > 0 ? engine.App().targetFrameRate : kDefaultFrameRate);
+    // Once quit is asked the program ends at once: no frame's wait more.
+    if (!manualClock && !engine.IsQuitRequested()) pacer.Wait(engine.App().targetFrameRate > 0 ? engine.App().targetFrameRate : kDefaultFrameRate);
   }
 }
 
@@ -230,11 +242,17 @@ int GameRunner::PlayScript(engine::Engine& engine, const Script& script, render:
   settings.step = options_.fixedDt.value_or(settings.step);
   settings.window = window;
   settings.background = kBackground;
-  if (window && !window->IsHeadless()) {
+  bool interactive = window && !window->IsHeadless();
+  // A script's frame is the time from one frame's end to the next one's.
+  auto frameStart = std::chrono::steady_clock::now();
+  if (interactive || options_.frameStats) {
     // The script owns the pointer and the focus; a person can still close the window.
-    settings.afterFrame = [&] {
-      for (const render::WindowEvent& event : window->PollEvents())
-        if (event.kind == render::WindowEvent::Kind::Quit) engine.Quit();
+    settings.afterFrame = [&, interactive] {
+      if (options_.frameStats) stats_.Add(MillisecondsSince(frameStart), interactive && window->Presented());
+      if (interactive)
+        for (const render::WindowEvent& event : window->PollEvents())
+          if (event.kind == render::WindowEvent::Kind::Quit) engine.Quit();
+      frameStart = std::chrono::steady_clock::now();
     };
   }
   ScriptRunner runner(engine, manualClock, std::move(settings));

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "platform/render/FrameStats.h"
 
 namespace engine {
 class Engine;
@@ -40,4 +41,5 @@ class GameRunner {
                  engine::ManualClock& manualClock);
 
   GameOptions options_;
+  render::FrameStats stats_;  // kept with --frame-stats
 };

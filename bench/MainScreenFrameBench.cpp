@@ -7,12 +7,14 @@
 // run: the same screen frozen, the last frame drawn again with the engine not stepped. A frame is
 // what the game's render hook runs within the engine's frame, so its parts are the update (the
 // taps, the hooks, the routines) and the draw (the draw-list walk, the widgets through the
-// caches, the presentation of the software framebuffer).
-// Goals: at 540 × 960 a frame within 8 ms at the median and 16.7 ms at p99 (60 fps with room to
-// spare, never a missed vsync); at 1080 × 1920 within 16.7 ms at the median; the update within
-// 2 ms at the median at both sizes; the live frame within 1.5× of the frozen one (what the
-// changing pixels add). Headless: offscreen video, no GL stack behind the framebuffer; the
-// server never answers, and audio is silent.
+// caches, the presentation of the software framebuffer). The window draws only what changed
+// since the frame before (partial redraw); the peer of every live frame is the same frame drawn
+// whole, right after it, from the same recording: its update plus the whole redraw (the walk
+// and the recording left out, so the peer is if anything too fast).
+// Goals: at 540 × 960 a frame within 1.5 ms at the median; at 1080 × 1920 within 5 ms at the
+// median and 8 ms at p99; the update within 2 ms at the median at both sizes. Headless:
+// offscreen video, no GL stack behind the framebuffer; the server never answers, and audio is
+// silent.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -64,11 +66,11 @@ constexpr int64_t kEpochSeconds = 1767225600;
 // The game runner's clear colour.
 constexpr engine::Color kBackground{0.11f, 0.13f, 0.18f, 1};
 
-constexpr double kGoalSmallMedianMs = 8.0;
-constexpr double kGoalSmallP99Ms = 16.7;
-constexpr double kGoalLargeMedianMs = 16.7;
+constexpr double kGoalSmallMedianMs = 1.5;
+constexpr double kGoalSmallP99Ms = 0;  // none
+constexpr double kGoalLargeMedianMs = 5.0;
+constexpr double kGoalLargeP99Ms = 8.0;
 constexpr double kGoalUpdateMs = 2.0;
-constexpr double kGoalRatio = 1.5;
 
 double Percentile(std::vector<double> samples, double fraction) {
   if (samples.empty()) return 0;
@@ -106,6 +108,7 @@ class SilentServer final : public NetworkTransport {
 struct Sample {
   double frameMs;
   double updateMs;
+  double wholeMs;  // the same frame drawn whole
 };
 
 // The game on an offscreen window of one size, on a manual clock, brought to the main screen.
@@ -169,6 +172,7 @@ Game::Game(int width, int height) : width_(width), height_(height) {
   try {
     window_ =
         render::Window::Open({.title = "MainScreenFrameBench", .width = width, .height = height, .headless = true});
+    window_->EnablePartialRedraw();
   } catch (const render::WindowError& e) {
     Fail(e.what());
   }
@@ -251,7 +255,11 @@ Sample Game::LiveFrame() {
     engine_->RunFrame();
   });
   CountTip();
-  return {frameMs, frameMs - drawMs_};
+  double wholeMs = TimedMs([this] {
+    window_->GetCanvas().RedrawLast();
+    window_->GetCanvas().Flush();
+  });
+  return {frameMs, frameMs - drawMs_, wholeMs};
 }
 
 double Game::FrozenFrame() {
@@ -280,6 +288,7 @@ struct Figures {
   double updateMedian = 0, updateP99 = 0;
   double drawMedian = 0;
   double frozenMedian = 0, frozenP99 = 0;
+  double wholeMedian = 0, wholeP99 = 0;  // the peer: update plus the whole redraw
   int taps = 0, tips = 0;
 };
 Figures small, large;
@@ -288,13 +297,14 @@ Figures& FiguresFor(int width) { return width == 540 ? small : large; }
 void BM_LiveFrame(benchmark::State& state) {
   int width = static_cast<int>(state.range(0));
   Game& game = GameFor(width);
-  std::vector<double> frames, updates, draws;
+  std::vector<double> frames, updates, draws, wholes;
   for (auto _ : state) {
     Sample sample = game.LiveFrame();
     state.SetIterationTime(sample.frameMs / 1e3);
     frames.push_back(sample.frameMs);
     updates.push_back(sample.updateMs);
     draws.push_back(sample.frameMs - sample.updateMs);
+    wholes.push_back(sample.updateMs + sample.wholeMs);
   }
   Figures& f = FiguresFor(width);
   f.frameMedian = Percentile(frames, 0.5);
@@ -302,6 +312,8 @@ void BM_LiveFrame(benchmark::State& state) {
   f.updateMedian = Percentile(updates, 0.5);
   f.updateP99 = Percentile(updates, 0.99);
   f.drawMedian = Percentile(draws, 0.5);
+  f.wholeMedian = Percentile(wholes, 0.5);
+  f.wholeP99 = Percentile(wholes, 0.99);
   f.taps = game.TapsReached();
   f.tips = game.TipsShown();
   state.counters["p50_ms"] = f.frameMedian;
@@ -326,7 +338,7 @@ void BM_FrozenFrame(benchmark::State& state) {
   state.counters["p99_ms"] = f.frozenP99;
 }
 
-// Size by size, the live run first: the frozen peer draws the screen the live run left.
+// Size by size, the live run first: the frozen run draws the screen the live run left.
 BENCHMARK(BM_LiveFrame)->Arg(540)->UseManualTime()->Iterations(kLiveFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrozenFrame)->Arg(540)->UseManualTime()->Iterations(kFrozenFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveFrame)->Arg(1080)->UseManualTime()->Iterations(kLiveFrames)->Unit(benchmark::kMillisecond);
@@ -342,13 +354,13 @@ void Print(const char* size, const Figures& f, double goalMedianMs, double goalP
   std::printf("; draw median %.2f ms\n", f.drawMedian);
   std::printf("MainScreenFrame %s: update median %.3f ms (goal <= %.1f ms: %s), p99 %.3f ms\n", size, f.updateMedian,
               kGoalUpdateMs, Verdict(f.updateMedian <= kGoalUpdateMs), f.updateP99);
-  if (f.frozenMedian > 0) {
-    double ratio = f.frameMedian / f.frozenMedian;
-    std::printf(
-        "MainScreenFrame %s: live vs frozen redraw %.2f ms (p99 %.2f ms): %.2fx at the median (goal <= %.2fx: %s), "
-        "%.2fx at p99\n",
-        size, f.frozenMedian, f.frozenP99, ratio, kGoalRatio, Verdict(ratio <= kGoalRatio), f.frameP99 / f.frozenP99);
-  }
+  if (f.wholeMedian > 0)
+    std::printf("MainScreenFrame %s: vs the same frames drawn whole %.2f ms (p99 %.2f ms): %.2fx at the median, "
+                "%.2fx at p99\n",
+                size, f.wholeMedian, f.wholeP99, f.frameMedian / f.wholeMedian, f.frameP99 / f.wholeP99);
+  if (f.frozenMedian > 0)
+    std::printf("MainScreenFrame %s: a frame with nothing changed %.3f ms (p99 %.3f ms)\n", size, f.frozenMedian,
+                f.frozenP99);
   std::printf("MainScreenFrame %s: %d taps reached the coin button, %d tips began typing\n", size, f.taps, f.tips);
 }
 
@@ -364,6 +376,6 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   game.reset();
   Print("540x960", small, kGoalSmallMedianMs, kGoalSmallP99Ms);
-  Print("1080x1920", large, kGoalLargeMedianMs, 0);
+  Print("1080x1920", large, kGoalLargeMedianMs, kGoalLargeP99Ms);
   return 0;
 }

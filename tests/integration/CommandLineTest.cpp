@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,16 @@ TEST(CommandLineTest, HeadlessRunStopsAfterItsSecondsAndSavesIntoTheDataFolder) 
   Outcome run = RunGame("--headless --fixed-dt 0.02 --run-seconds 3 --data-dir " + data.path().string());
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.json")) << "preferences are written at quit";
+}
+
+TEST(CommandLineTest, FrameStatsPrintOneLineOfFrameFiguresAtExit) {
+  testsupport::TempDir data;
+  Outcome run = RunGame("--headless --fixed-dt 0.05 --run-seconds 2 --frame-stats --data-dir " + data.path().string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  // Headless, frames run but nothing is drawn between them.
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(\nframes 40, drawn 0, median [0-9.]+ ms, p99 [0-9.]+ ms, )"
+                                                       R"(cpu [0-9.]+ s, caches [0-9]+ MB\n)")))
+      << run.output;
 }
 
 TEST(CommandLineTest, DumpSaveShowsThePlayersDataDecodedAndWritesNothing) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -28,6 +29,14 @@ struct Vec3 {
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(Color, Color) = default;
+
+  // A channel (0..1, clamped) as the byte it is drawn with, rounded to the nearest.
+  static constexpr uint8_t Byte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
+  // The colour as drawn, 0xAARRGGBB.
+  constexpr uint32_t PackedArgb() const {
+    return static_cast<uint32_t>(Byte(a)) << 24 | static_cast<uint32_t>(Byte(r)) << 16 |
+           static_cast<uint32_t>(Byte(g)) << 8 | Byte(b);
+  }
 };
 
 // 3×3 rotation from Euler angles in degrees, applied Z, then X, then Y.

@@ -8,7 +8,6 @@ namespace gui {
 
 namespace {
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
 
 // A corner of the band's polygons: a local point and the band coordinate there.
 struct BandPoint {
@@ -36,8 +35,7 @@ int ClipPolygon(const BandPoint* in, int count, BandPoint* out, float bound, boo
 }  // namespace
 
 bool TintMemory::Steady(engine::Color c) {
-  uint32_t packed = static_cast<uint32_t>(Byte(c.a)) << 24 | static_cast<uint32_t>(Byte(c.r)) << 16 |
-                    static_cast<uint32_t>(Byte(c.g)) << 8 | Byte(c.b);
+  uint32_t packed = c.PackedArgb();
   if (draws_ == 0 || packed != color_) color_ = packed, draws_ = 0;
   draws_ = std::min(draws_ + 1, kSteadyDraws);
   return draws_ >= kSteadyDraws;
@@ -65,8 +63,8 @@ void DrawTextureQuad(const DrawContext& context, const render::TextureView& text
                                  {source.xMin, source.yMax}};
   std::array<render::Vertex, 4> vertices;
   for (size_t i = 0; i < 4; ++i)
-    vertices[i] = {corners[i].x,  corners[i].y,  Byte(color.r), Byte(color.g),
-                   Byte(color.b), Byte(color.a), uv[i].x,       uv[i].y};
+    vertices[i] = {corners[i].x,  corners[i].y,  engine::Color::Byte(color.r), engine::Color::Byte(color.g),
+                   engine::Color::Byte(color.b), engine::Color::Byte(color.a), uv[i].x,       uv[i].y};
   static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
   context.canvas.DrawTriangles(texture, vertices, kIndices);
 }
@@ -104,10 +102,10 @@ void DrawTextureBand(const DrawContext& context, const render::TextureView& text
       float v = source.yMin + (target.yMax - q.p.y) / target.Height() * source.Height();
       vertices[static_cast<size_t>(vertexCount++)] = {pixel.x,
                                                       pixel.y,
-                                                      Byte(band.color.r),
-                                                      Byte(band.color.g),
-                                                      Byte(band.color.b),
-                                                      Byte(band.color.a * fade * context.color.a),
+                                                      engine::Color::Byte(band.color.r),
+                                                      engine::Color::Byte(band.color.g),
+                                                      engine::Color::Byte(band.color.b),
+                                                      engine::Color::Byte(band.color.a * fade * context.color.a),
                                                       u,
                                                       v};
     }

@@ -84,8 +84,14 @@ Root* Root::Of(const engine::GameObject& object) {
 }
 
 void Root::DrawAll(render::Canvas& canvas) {
+  // Recorded even with no root: with partial redraw on, the frame's clear is part of it.
+  canvas.BeginRecording();
   std::vector<Root*> roots = ActiveRoots();
-  if (roots.empty()) return;
+  if (!roots.empty()) DrawRoots(canvas, roots);
+  canvas.EndRecording();
+}
+
+void Root::DrawRoots(render::Canvas& canvas, const std::vector<Root*>& roots) {
   for (Root* root : roots) root->SetOutputSize(canvas.Width(), canvas.Height());
 
   static DrawList list;  // kept between frames for its memory

@@ -43,7 +43,8 @@ class Root : public engine::Component {
   static std::vector<Root*> ActiveRoots();
   // The root above an object (or on it); null when it is not under one.
   static Root* Of(const engine::GameObject& object);
-  // Draws every active root on the canvas, letterboxed, in draw order.
+  // Draws every active root on the canvas, letterboxed, in draw order, as one recording of
+  // the canvas (with partial redraw on, only what changed since the last call is drawn).
   static void DrawAll(render::Canvas& canvas);
   // A whole frame on the window (clear, then DrawAll), ready to present or save.
   static void DrawFrame(render::Window& window, engine::Color background);
@@ -55,6 +56,8 @@ class Root : public engine::Component {
   void OnDisable() override;
 
  private:
+  static void DrawRoots(render::Canvas& canvas, const std::vector<Root*>& roots);
+
   int referenceWidth_ = kReferenceWidth;
   int referenceHeight_ = kReferenceHeight;
   int outputWidth_ = 0;

@@ -74,11 +74,10 @@ engine::Color FromRgb(uint32_t rgb) {
           static_cast<float>(rgb & 0xFF) / 255, 1};
 }
 
-int Byte(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 std::string Hex(engine::Color c) {
   char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", Byte(c.r), Byte(c.g), Byte(c.b));
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", engine::Color::Byte(c.r), engine::Color::Byte(c.g), engine::Color::Byte(c.b));
   return text;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/render/Atlas.h"
 #include "platform/render/FontFace.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/FrameRecord.h"
 #include "platform/render/SvgDocument.h"
 
 static_assert(sizeof(render::Vertex) == sizeof(SDL_Vertex));
@@ -30,9 +31,15 @@ struct CanvasTexture {
   int width = 0;
   int height = 0;
   int64_t lastUsed = 0;
+  // Unique for the process: how a recorded frame tells textures apart (addresses are reused).
+  uint64_t serial = 0;
+  bool opaque = false;  // every pixel's alpha is full
   // Copies with a tint baked in (see Canvas::TintedTexture); a copy's own tint, packed as ARGB.
   std::vector<std::unique_ptr<CanvasTexture>> tinted;
   uint32_t tint = 0xFFFFFFFF;
+  // Parts of it stretched to another size once (see Canvas::ScaledCopy): what part, how large.
+  std::vector<std::unique_ptr<CanvasTexture>> scaled;
+  SDL_Rect scaledFrom{};
 
   CanvasTexture() = default;
   CanvasTexture(const CanvasTexture&) = delete;
@@ -48,19 +55,70 @@ namespace {
 constexpr int64_t kTextUnusedFrames = 600;
 constexpr int64_t kRasterUnusedFrames = 1800;
 constexpr int64_t kSweepEveryFrames = 120;
+constexpr int64_t kCapCheckEveryFrames = 30;
 // Sizes of one image kept at once (tweens and stretched copies ask for several).
 constexpr size_t kRastersPerImage = 8;
 constexpr int kMaxRasterSide = 4096;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
+uint8_t Channel(float v) { return engine::Color::Byte(v); }
 
-uint32_t Packed(engine::Color c) {
-  return static_cast<uint32_t>(Channel(c.a)) << 24 | static_cast<uint32_t>(Channel(c.r)) << 16 |
-         static_cast<uint32_t>(Channel(c.g)) << 8 | Channel(c.b);
+uint32_t Packed(engine::Color c) { return c.PackedArgb(); }
+
+uint64_t NextSerial() {
+  static uint64_t serial = 0;
+  return ++serial;
+}
+
+// Whether every pixel of the surface has full alpha (then it can be copied without blending).
+bool IsOpaque(SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  if (surface->format->BytesPerPixel != 4) return false;
+  if (SDL_LockSurface(surface) != 0) return false;
+  Uint32 mask = surface->format->Amask;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & mask) != mask) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(surface);
+  return opaque;
 }
 
 void DropUnusedTints(CanvasTexture& texture, int64_t before) {
   std::erase_if(texture.tinted, [&](const auto& t) { return t->lastUsed < before; });
+  std::erase_if(texture.scaled, [&](const auto& t) { return t->lastUsed < before; });
+  for (auto& t : texture.tinted) std::erase_if(t->scaled, [&](const auto& s) { return s->lastUsed < before; });
+}
+
+// The part `from` of the texture stretched once to width × height through the renderer, without
+// blending, so that the copy holds the very pixels a stretched draw would have put down.
+std::unique_ptr<CanvasTexture> Stretch(SDL_Renderer* renderer, const CanvasTexture& texture, const SDL_Rect& from,
+                                       int width, int height) {
+  Uint32 format = 0;
+  if (SDL_QueryTexture(texture.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  auto copy = std::make_unique<CanvasTexture>();
+  copy->texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy->texture) return nullptr;
+  copy->width = width, copy->height = height;
+  copy->serial = NextSerial();
+  copy->opaque = texture.opaque;
+  copy->scaledFrom = from;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, copy->texture) != 0) return nullptr;
+  SDL_Texture* source = texture.texture;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  bool copied = SDL_RenderCopy(renderer, source, &from, nullptr) == 0;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer, previous);
+  if (!copied) return nullptr;
+  SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_BLEND);
+  return copy;
 }
 
 // The texture copied once through the renderer with the tint as its modulation and no blending,
@@ -74,6 +132,8 @@ std::unique_ptr<CanvasTexture> Bake(SDL_Renderer* renderer, const CanvasTexture&
   baked->width = texture.width;
   baked->height = texture.height;
   baked->tint = tint;
+  baked->serial = NextSerial();
+  baked->opaque = texture.opaque && tint >> 24 == 0xFF;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, baked->texture) != 0) return nullptr;
   SDL_Texture* source = texture.texture;
@@ -97,6 +157,8 @@ std::unique_ptr<CanvasTexture> TextureFrom(SDL_Renderer* renderer, SDL_Surface* 
   texture->texture = SDL_CreateTextureFromSurface(renderer, surface);
   texture->width = surface->w;
   texture->height = surface->h;
+  texture->serial = NextSerial();
+  texture->opaque = IsOpaque(surface);
   SDL_FreeSurface(surface);
   if (!texture->texture) return nullptr;
   SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_BLEND);
@@ -187,6 +249,7 @@ struct Canvas::Caches {
     bool missing = false;
   };
   std::map<std::string, Image, std::less<>> images;
+  std::unordered_map<uint64_t, std::unique_ptr<CanvasTexture>> art;
   CacheStats textStats;
   CacheStats rasterStats;
   CacheStats tintStats;
@@ -209,7 +272,16 @@ struct Canvas::Caches {
   }
 };
 
-Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), caches_(std::make_unique<Caches>()) {}
+// Two frames' records: the one being made and the one on screen.
+struct Canvas::Recording {
+  FrameRecord current;
+  FrameRecord shown;
+  std::unique_ptr<CanvasTexture> target;  // the kept picture, when the canvas has its own
+  RectI outputSize;                        // the output's, when it keeps the picture itself
+};
+
+Canvas::Canvas(SDL_Renderer* renderer)
+    : renderer_(renderer), caches_(std::make_unique<Caches>()), recording_(std::make_unique<Recording>()) {}
 
 Canvas::~Canvas() = default;
 
@@ -217,20 +289,148 @@ Canvas::~Canvas() = default;
 
 void Canvas::BeginFrame(engine::Color background) {
   ++frame_;
-  ResetClip();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
-  SDL_RenderClear(renderer_);
-  if (frame_ % kSweepEveryFrames != 0) return;
-  std::erase_if(caches_->texts, [&](const auto& entry) { return entry.second->lastUsed < frame_ - kTextUnusedFrames; });
-  for (auto& [sprite, set] : caches_->sprites) set.DropUnused(frame_ - kRasterUnusedFrames);
+  if (partial_) {
+    PrepareTarget();
+    background_ = background;
+    clearPending_ = true;
+  } else {
+    ResetClip();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+    SDL_RenderClear(renderer_);
+  }
+  // The cap is looked at twice a second: adding the caches up costs a walk over all of them.
+  if (frame_ % kSweepEveryFrames == 0 || (frame_ % kCapCheckEveryFrames == 0 && CacheBytes() > kCacheCapBytes))
+    Sweep();
+}
+
+void Canvas::Sweep() {
+  // Over the cap, everything not drawn in the last few frames goes, not only the long unused.
+  bool over = CacheBytes() > kCacheCapBytes;
+  int64_t textBefore = frame_ - (over ? 2 : kTextUnusedFrames);
+  int64_t rasterBefore = frame_ - (over ? 2 : kRasterUnusedFrames);
+  std::erase_if(caches_->texts, [&](const auto& entry) { return entry.second->lastUsed < textBefore; });
+  for (auto& [sprite, set] : caches_->sprites) set.DropUnused(rasterBefore);
   for (auto& [file, image] : caches_->images) {
-    image.rasters.DropUnused(frame_ - kRasterUnusedFrames);
-    if (image.bitmap) DropUnusedTints(*image.bitmap, frame_ - kRasterUnusedFrames);
+    image.rasters.DropUnused(rasterBefore);
+    if (image.bitmap) DropUnusedTints(*image.bitmap, rasterBefore);
   }
   for (auto& [key, text] : caches_->texts)
-    if (text) DropUnusedTints(*text, frame_ - kTextUnusedFrames);
+    if (text) DropUnusedTints(*text, textBefore);
+  std::erase_if(caches_->art, [&](const auto& entry) { return entry.second->lastUsed < rasterBefore; });
 }
+
+void Canvas::SetPartialRedraw(bool on, bool ownTarget) {
+  if (!on) {
+    if (recording_->target && SDL_GetRenderTarget(renderer_) == recording_->target->texture)
+      SDL_SetRenderTarget(renderer_, nullptr);
+    recording_->target.reset();
+  }
+  partial_ = on;
+  ownTarget_ = on && ownTarget;
+  invalid_ = true;
+}
+
+// The canvas's own target, the output's size, made anew (and drawn whole) when that changes.
+void Canvas::PrepareTarget() {
+  if (!ownTarget_) {
+    // The output itself keeps the picture, unless it was made anew at another size.
+    RectI size = Whole();
+    if (!(size == recording_->outputSize)) invalid_ = true;
+    recording_->outputSize = size;
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  auto& target = recording_->target;
+  if (!target || target->width != w || target->height != h) {
+    target.reset();
+    auto made = std::make_unique<CanvasTexture>();
+    made->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made->texture) {
+      engine::Log::Warning("no texture to keep the picture in (", SDL_GetError(), "); every frame is drawn whole");
+      partial_ = ownTarget_ = false;
+      return;
+    }
+    made->width = w, made->height = h;
+    target = std::move(made);
+    invalid_ = true;
+  }
+  SDL_SetRenderTarget(renderer_, target->texture);
+}
+
+void Canvas::CopyTargetToOutput() {
+  if (!ownTarget_ || !recording_->target) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetTextureBlendMode(recording_->target->texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(recording_->target->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(recording_->target->texture, 255);
+  SDL_RenderCopy(renderer_, recording_->target->texture, nullptr, nullptr);
+}
+
+void Canvas::BeginRecording() {
+  recordingOn_ = true;
+  recording_->current.Clear();
+  ResetClip();
+  if (partial_ && clearPending_) {
+    auto w = static_cast<float>(Width()), h = static_cast<float>(Height());
+    engine::Color opaque = background_;
+    opaque.a = 1;
+    recording_->current.AddFill({0, 0, w, h}, Packed(opaque), Whole());
+  }
+  clearPending_ = false;
+}
+
+const FrameReport& Canvas::EndRecording() {
+  if (!recordingOn_) return report_;
+  recordingOn_ = false;
+  FrameRecord& current = recording_->current;
+  current.CullHidden();
+  report_ = {};
+  report_.commands = current.Commands().size();
+  RectI whole = Whole();
+  DamageRegion damage(whole);
+  RectI size{0, 0, whole.width, whole.height};
+  if (!partial_ || invalid_) {
+    damage.AddWhole();
+  } else {
+    current.DamageAgainst(recording_->shown, damage);
+    current.WidenForScaledCopies(damage);
+    // Most of the frame changed: one pass over it all costs less than many clipped ones.
+    if (damage.Area() * 3 > AreaOf(size) * 2) damage.AddWhole();
+  }
+  invalid_ = false;
+  for (const RectI& area : damage.Rects())
+    for (const DrawCommand& command : current.Commands()) {
+      // Without partial redraw a command keeps to its own clip; the clear is BeginFrame's.
+      if (!partial_) {
+        Draw(command, current, command.clip);
+        continue;
+      }
+      if (Overlaps(area, command.bounds)) Draw(command, current, Intersection(command.clip, area));
+    }
+  ResetClip();
+  report_.drawn = !damage.IsEmpty();
+  report_.whole = damage.IsWhole();
+  report_.pixels = damage.Area();
+  report_.rects = damage.Rects();
+  if (partial_) std::swap(recording_->current, recording_->shown);
+  return report_;
+}
+
+void Canvas::RedrawLast() {
+  if (!partial_ || recordingOn_) return;
+  FrameReport kept = report_;
+  std::swap(recording_->current, recording_->shown);
+  invalid_ = true;
+  recordingOn_ = true;
+  EndRecording();
+  report_ = kept;
+}
+
+void Canvas::Flush() { SDL_RenderFlush(renderer_); }
 
 int Canvas::Width() const {
   int w = 0, h = 0;
@@ -247,15 +447,32 @@ int Canvas::Height() const {
 // --- clipping
 
 void Canvas::SetClip(const RectI& clip) {
-  SDL_Rect rect{clip.x, clip.y, std::max(0, clip.width), std::max(0, clip.height)};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  clip_ = {clip.x, clip.y, std::max(0, clip.width), std::max(0, clip.height)};
+  clipped_ = true;
+  if (!recordingOn_) ApplyClip(&clip_);
 }
 
-void Canvas::ResetClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void Canvas::ResetClip() {
+  clipped_ = false;
+  if (!recordingOn_) ApplyClip(nullptr);
+}
+
+void Canvas::ApplyClip(const RectI* clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
 
 // --- drawing
 
 void Canvas::FillRect(const RectF& rect, engine::Color color) {
+  if (recordingOn_) {
+    recording_->current.AddFill(rect, Packed(color), clipped_ ? clip_ : Whole());
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
   SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
@@ -265,8 +482,17 @@ void Canvas::FillRect(const RectF& rect, engine::Color color) {
 void Canvas::DrawTexture(const TextureView& texture, const RectF& source, const RectF& target, engine::Color tint,
                          BlendMode blend) {
   if (!texture || target.IsEmpty() || source.IsEmpty()) return;
+  if (recordingOn_) {
+    CanvasTexture* t = texture.texture;
+    RectF from = source;
+    if (CanvasTexture* stretched = ScaledCopy(*t, source, target)) t = stretched, from = {0, 0, target.width, target.height};
+    recording_->current.AddCopy(t, t->serial, t->opaque, from, target, Packed(tint), blend, clipped_ ? clip_ : Whole());
+    return;
+  }
   SDL_Texture* native = texture.texture->texture;
-  SDL_SetTextureBlendMode(native, Native(blend));
+  // A copy that replaces every pixel needs no blending, and is several times faster without.
+  bool replaces = texture.texture->opaque && blend == BlendMode::Blend && Channel(tint.a) == 255;
+  SDL_SetTextureBlendMode(native, replaces ? SDL_BLENDMODE_NONE : Native(blend));
   SDL_SetTextureColorMod(native, Channel(tint.r), Channel(tint.g), Channel(tint.b));
   SDL_SetTextureAlphaMod(native, Channel(tint.a));
   SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
@@ -278,6 +504,11 @@ void Canvas::DrawTexture(const TextureView& texture, const RectF& source, const 
 void Canvas::DrawTriangles(const TextureView& texture, std::span<const Vertex> vertices, std::span<const int> indices,
                            BlendMode blend) {
   if (vertices.empty()) return;
+  if (recordingOn_) {
+    CanvasTexture* t = texture ? texture.texture : nullptr;
+    recording_->current.AddTriangles(t, t ? t->serial : 0, vertices, indices, blend, clipped_ ? clip_ : Whole());
+    return;
+  }
   SDL_Texture* native = texture ? texture.texture->texture : nullptr;
   if (native) {
     SDL_SetTextureColorMod(native, 255, 255, 255);
@@ -288,6 +519,55 @@ void Canvas::DrawTriangles(const TextureView& texture, std::span<const Vertex> v
   SDL_RenderGeometry(renderer_, native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+CanvasTexture* Canvas::ScaledCopy(CanvasTexture& texture, const RectF& source, const RectF& target) {
+  auto whole = [](float v) { return v == std::floor(v); };
+  int width = static_cast<int>(target.width), height = static_cast<int>(target.height);
+  SDL_Rect from{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                static_cast<int>(source.height)};
+  if (caches_->tintsUnsupported || (from.w == width && from.h == height) || !whole(target.x) || !whole(target.y) ||
+      !whole(target.width) || !whole(target.height) || width > kMaxRasterSide || height > kMaxRasterSide)
+    return nullptr;
+  auto& scaled = texture.scaled;
+  for (const auto& s : scaled)
+    if (s->width == width && s->height == height && SDL_RectEquals(&s->scaledFrom, &from)) {
+      s->lastUsed = frame_;
+      return s.get();
+    }
+  if (scaled.size() >= kScaledPerTexture) {
+    auto oldest = std::min_element(scaled.begin(), scaled.end(),
+                                   [](const auto& a, const auto& b) { return a->lastUsed < b->lastUsed; });
+    if ((*oldest)->lastUsed == frame_) return nullptr;
+    scaled.erase(oldest);
+  }
+  auto copy = Stretch(renderer_, texture, from, width, height);
+  if (!copy) return nullptr;
+  copy->lastUsed = frame_;
+  scaled.push_back(std::move(copy));
+  return scaled.back().get();
+}
+
+// A recorded command, drawn now within `clip`.
+void Canvas::Draw(const DrawCommand& command, const FrameRecord& record, const RectI& clip) {
+  if (IsEmpty(clip)) return;
+  ApplyClip(&clip);
+  auto color = [](uint32_t argb) {
+    return engine::Color{static_cast<float>(argb >> 16 & 0xFF) / 255, static_cast<float>(argb >> 8 & 0xFF) / 255,
+                         static_cast<float>(argb & 0xFF) / 255, static_cast<float>(argb >> 24) / 255};
+  };
+  switch (command.kind) {
+    case DrawCommand::Kind::Fill: FillRect(command.target, color(command.color)); break;
+    case DrawCommand::Kind::Copy:
+      DrawTexture({command.texture, command.texture->width, command.texture->height}, command.source, command.target,
+                  color(command.color), command.blend);
+      break;
+    case DrawCommand::Kind::Triangles:
+      DrawTriangles({command.texture, command.texture ? command.texture->width : 0,
+                     command.texture ? command.texture->height : 0},
+                    record.VerticesOf(command), record.IndicesOf(command), command.blend);
+      break;
+  }
 }
 
 // --- textures
@@ -379,6 +659,38 @@ TextureView Canvas::TintedTexture(const TextureView& texture, engine::Color tint
   return ViewOf(tinted.back().get(), frame_);
 }
 
+TextureView Canvas::ArtTexture(uint64_t key, int width, int height, const std::function<void()>& draw) {
+  if (caches_->tintsUnsupported || width <= 0 || height <= 0 || width > kMaxRasterSide || height > kMaxRasterSide)
+    return {};
+  auto& slot = caches_->art[key];
+  if (slot && slot->width == width && slot->height == height) {
+    ++caches_->rasterStats.hits;
+    return ViewOf(slot.get(), frame_);
+  }
+  ++caches_->rasterStats.misses;
+  auto art = std::make_unique<CanvasTexture>();
+  art->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!art->texture) return {};
+  art->width = width, art->height = height;
+  art->serial = NextSerial();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, art->texture) != 0) return {};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Drawn now, into the texture, whatever the frame is recording.
+  bool recording = recordingOn_, clipped = clipped_;
+  recordingOn_ = false;
+  ApplyClip(nullptr);
+  draw();
+  recordingOn_ = recording, clipped_ = clipped;
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!recordingOn_ && clipped_) ApplyClip(&clip_);
+  SDL_SetTextureBlendMode(art->texture, SDL_BLENDMODE_BLEND);
+  slot = std::move(art);
+  return ViewOf(slot.get(), frame_);
+}
+
 // --- reading back
 
 PixelImage Canvas::ReadPixels() const {
@@ -400,6 +712,29 @@ CacheStats Canvas::RasterCacheStats() const {
   for (const auto& [sprite, set] : caches_->sprites) stats.entries += set.sizes.size();
   for (const auto& [file, image] : caches_->images) stats.entries += image.rasters.sizes.size();
   return stats;
+}
+
+int64_t Canvas::CacheBytes() const {
+  int64_t bytes = 0;
+  auto add = [&](const CanvasTexture* t) {
+    if (!t) return;
+    bytes += static_cast<int64_t>(t->width) * t->height * 4;
+    for (const auto& tinted : t->tinted) {
+      bytes += static_cast<int64_t>(tinted->width) * tinted->height * 4;
+      for (const auto& s : tinted->scaled) bytes += static_cast<int64_t>(s->width) * s->height * 4;
+    }
+    for (const auto& s : t->scaled) bytes += static_cast<int64_t>(s->width) * s->height * 4;
+  };
+  for (const auto& [sprite, set] : caches_->sprites)
+    for (const auto& t : set.sizes) add(t.get());
+  for (const auto& [file, image] : caches_->images) {
+    add(image.bitmap.get());
+    for (const auto& t : image.rasters.sizes) add(t.get());
+  }
+  for (const auto& [key, text] : caches_->texts) add(text.get());
+  for (const auto& [key, art] : caches_->art) add(art.get());
+  add(recording_->target.get());
+  return bytes;
 }
 
 CacheStats Canvas::TintCacheStats() const {

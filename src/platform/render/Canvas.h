@@ -6,13 +6,20 @@
 // that holds can be baked into a copy of the texture once (TintedTexture). Coordinates are
 // window pixels, y down. Main thread only; textures handed out stay valid at least until the
 // next BeginFrame.
+// What the toolkit draws in a frame is recorded first (BeginRecording … EndRecording): draws
+// hidden under opaque ones are left out, opaque textures are copied without blending, and, with
+// partial redraw on, only the pixels where the frame differs from the one before are drawn
+// again, on the picture that frame left (the canvas's own target texture where the renderer
+// does not keep its output between presents).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/render/PixelImage.h"
@@ -24,6 +31,8 @@ namespace render {
 
 struct AtlasSprite;
 struct CanvasTexture;
+struct DrawCommand;
+class FrameRecord;
 
 // How drawn pixels meet the frame: alpha blending, or adding light (glows, sparks).
 enum class BlendMode { Blend, Add };
@@ -42,6 +51,15 @@ enum class RasterMatch {
   Nearest,  // a cached raster of another size will do (the size is animating); exact if none
 };
 
+// What the last recorded frame put down.
+struct FrameReport {
+  bool drawn = false;  // false: the picture is the previous frame's, to the pixel
+  bool whole = false;  // everything was drawn again
+  int64_t pixels = 0;  // the area drawn again
+  size_t commands = 0;  // the draws recorded, hidden ones left out
+  std::vector<RectI> rects;  // where it drew
+};
+
 struct CacheStats {
   int64_t hits = 0;
   int64_t misses = 0;
@@ -58,8 +76,26 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   // --- frames
-  // Clears to the colour, drops cache entries long unused, and counts the frame.
+  // Clears to the colour (with partial redraw on: remembers it as the first draw of the
+  // recording), drops cache entries long unused, and counts the frame.
   void BeginFrame(engine::Color background);
+  // Draws from here to EndRecording are kept and drawn at its end (not nested).
+  void BeginRecording();
+  const FrameReport& EndRecording();
+  const FrameReport& LastFrame() const { return report_; }
+  // Partial redraw keeps the picture between frames: in a texture of the canvas's own when
+  // `ownTarget` (the renderer's output is not kept across presents), else in the output itself.
+  void SetPartialRedraw(bool on, bool ownTarget);
+  bool PartialRedraw() const { return partial_; }
+  // The next recorded frame is drawn whole (the output was lost, exposed or resized).
+  void Invalidate() { invalid_ = true; }
+  // Draws the last recorded frame again, whole, as a frame without partial redraw would have
+  // drawn it (for an output that lost its pixels, and for the checks that compare the two).
+  void RedrawLast();
+  // Puts down the draws the renderer has queued (it batches them until a present or a read).
+  void Flush();
+  // The canvas's own target, drawn to the output as it is (the presentation of a frame).
+  void CopyTargetToOutput();
   int Width() const;
   int Height() const;
   int64_t FrameNumber() const { return frame_; }
@@ -94,6 +130,11 @@ class Canvas {
   // with the tint then). Each new tint costs a full copy, so ask only for tints that hold.
   static constexpr size_t kTintsPerTexture = 4;
   TextureView TintedTexture(const TextureView& texture, engine::Color tint);
+  // Art that holds between frames (vector shapes), drawn once by `draw` into a texture of
+  // width × height pixels (transparent to start, (0, 0) its top left; draw calls inside go to
+  // it, not to the frame) and kept under `key` and that size while it is drawn; empty when the
+  // renderer cannot draw into textures (draw the art as it is then).
+  TextureView ArtTexture(uint64_t key, int width, int height, const std::function<void()>& draw);
 
   // --- reading back
   // The pixels drawn so far in this frame.
@@ -101,13 +142,39 @@ class Canvas {
   CacheStats TextCacheStats() const;
   CacheStats RasterCacheStats() const;
   CacheStats TintCacheStats() const;
+  // What the cached textures hold, in bytes (4 a pixel), the partial-redraw target included.
+  int64_t CacheBytes() const;
+  // Past this the least recently used textures go at the next frame, those drawn lately kept.
+  static constexpr int64_t kCacheCapBytes = 96ll << 20;
   std::string RendererName() const;
 
  private:
   struct Caches;
+  struct Recording;
+  void Draw(const DrawCommand& command, const FrameRecord& record, const RectI& clip);
+  void ApplyClip(const RectI* clip);
+  RectI Whole() const { return {0, 0, Width(), Height()}; }
+  void PrepareTarget();
+  // Draws of a texture stretched to whole pixels are recorded from a copy stretched once, kept
+  // with the texture: a 1:1 copy costs a fraction of a stretch, and cuts to any clip exactly.
+  // Null where no copy can be made (draw it stretched then).
+  static constexpr size_t kScaledPerTexture = 16;
+  CanvasTexture* ScaledCopy(CanvasTexture& texture, const RectF& source, const RectF& target);
+  void Sweep();
+
   SDL_Renderer* renderer_;
   std::unique_ptr<Caches> caches_;
+  std::unique_ptr<Recording> recording_;
   int64_t frame_ = 0;
+  bool partial_ = false;
+  bool ownTarget_ = false;
+  bool invalid_ = true;
+  bool recordingOn_ = false;
+  engine::Color background_{};
+  bool clearPending_ = false;
+  RectI clip_{};  // in force while recording; empty width: none
+  bool clipped_ = false;
+  FrameReport report_;
 };
 
 }  // namespace render

@@ -6,6 +6,12 @@
 
 namespace render {
 
+namespace {
+
+void UnacceleratedFramebuffer() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE); }
+
+}  // namespace
+
 struct Window::Native {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -38,7 +44,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Without this the offscreen driver puts a GL stack behind the software renderer's
     // framebuffer: a tenth of a second of start-up and about 100 MiB for nothing.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    UnacceleratedFramebuffer();
   }
   auto native = std::make_unique<Native>();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("cannot start video: ") + SDL_GetError());
@@ -49,10 +55,17 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   if (!native->window) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
   if (!settings.headless) {
     SDL_SetWindowMinimumSize(native->window, 100, 100);
+    // The software renderer draws into the window's surface; left to itself SDL backs that
+    // surface with a GL renderer (a GL stack, its threads and tens of MiB for a plain copy).
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && SDL_strcasecmp(asked, "software") == 0) UnacceleratedFramebuffer();
     // The hardware renderer where there is one, the software one otherwise.
     native->renderer = SDL_CreateRenderer(native->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
-  if (!native->renderer) native->renderer = SDL_CreateRenderer(native->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!native->renderer) {
+    UnacceleratedFramebuffer();
+    native->renderer = SDL_CreateRenderer(native->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!native->renderer) throw WindowError(std::string("cannot create a renderer: ") + SDL_GetError());
   return std::unique_ptr<Window>(new Window(std::move(native), settings.headless));
 }
@@ -71,7 +84,9 @@ std::vector<WindowEvent> Window::PollEvents() {
           case SDL_WINDOWEVENT_MINIMIZED: events.push_back({WindowEvent::Kind::FocusLost}); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED: events.push_back({WindowEvent::Kind::FocusGained}); break;
+          case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            canvas_->Invalidate();
             events.push_back({WindowEvent::Kind::Resized, canvas_->Width(), canvas_->Height()});
             break;
           default: break;
@@ -115,7 +130,24 @@ std::vector<WindowEvent> Window::PollEvents() {
 
 void Window::WaitForEvent(int timeoutMilliseconds) { SDL_WaitEventTimeout(nullptr, timeoutMilliseconds); }
 
-void Window::Present() { SDL_RenderPresent(native_->renderer); }
+void Window::EnablePartialRedraw() { canvas_->SetPartialRedraw(true, RendererName() != "software"); }
+
+void Window::Present() {
+  presented_ = !canvas_->PartialRedraw() || canvas_->LastFrame().drawn || exposed_;
+  if (!presented_) return;
+  const FrameReport& frame = canvas_->LastFrame();
+  if (canvas_->PartialRedraw() && !exposed_ && !frame.whole && RendererName() == "software") {
+    // The software renderer draws into the window's surface: only what changed goes to the desktop.
+    SDL_RenderFlush(native_->renderer);
+    std::vector<SDL_Rect> rects;
+    for (const RectI& r : frame.rects) rects.push_back({r.x, r.y, r.width, r.height});
+    SDL_UpdateWindowSurfaceRects(native_->window, rects.data(), static_cast<int>(rects.size()));
+    return;
+  }
+  exposed_ = false;
+  canvas_->CopyTargetToOutput();
+  SDL_RenderPresent(native_->renderer);
+}
 
 bool Window::SetClipboardText(std::string_view text) {
   if (SDL_SetClipboardText(std::string(text).c_str()) == 0) return true;

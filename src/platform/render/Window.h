@@ -63,7 +63,14 @@ class Window {
   Canvas& GetCanvas() { return *canvas_; }
   // Clears the frame; draw on the canvas, then Present (or SaveScreenshot first).
   void BeginFrame(engine::Color background) { canvas_->BeginFrame(background); }
+  // From now on frames draw only what changed (see Canvas); on renderers that do not keep
+  // their output between presents the picture is kept in a texture.
+  void EnablePartialRedraw();
+  // Shows the frame. With partial redraw, a frame that drew nothing is not presented, unless
+  // the desktop lost the window's pixels (exposed).
   void Present();
+  // Whether the last Present showed a frame.
+  bool Presented() const { return presented_; }
   // Writes what has been drawn since BeginFrame to a PNG file; false (logged) on failure.
   bool SaveScreenshot(const std::filesystem::path& file) const;
   // --- the desktop's clipboard
@@ -80,6 +87,8 @@ class Window {
   std::unique_ptr<Native> native_;
   std::unique_ptr<Canvas> canvas_;
   bool headless_;
+  bool exposed_ = false;
+  bool presented_ = false;
 };
 
 }  // namespace render

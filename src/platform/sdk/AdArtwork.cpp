@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numbers>
 #include <vector>
 
 #include "platform/render/Rect.h"
+#include "platform/sdk/AdPalette.h"
 
 namespace sdk {
 namespace {
@@ -16,7 +19,6 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
 // Triangles in the widget's rectangle, addressed in shares of it (0..1 across, 0..1 up), drawn
 // in one call. Colours take the widget's final alpha.
@@ -34,8 +36,8 @@ class Shapes {
     engine::Vec2 at = context_.toPixels.Apply({rect_.xMin + u * rect_.Width(), rect_.yMin + v * rect_.Height()});
     render::Vertex vertex;
     vertex.x = at.x, vertex.y = at.y;
-    vertex.r = Byte(color.r), vertex.g = Byte(color.g), vertex.b = Byte(color.b);
-    vertex.a = Byte(color.a * context_.color.a);
+    vertex.r = engine::Color::Byte(color.r), vertex.g = engine::Color::Byte(color.g), vertex.b = engine::Color::Byte(color.b);
+    vertex.a = engine::Color::Byte(color.a * context_.color.a);
     vertices_.push_back(vertex);
     return static_cast<int>(vertices_.size()) - 1;
   }
@@ -109,11 +111,31 @@ class Shapes {
   std::vector<int> indices_;
 };
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGreen{0.38f, 0.79f, 0.16f, 1};
-constexpr engine::Color kDarkGreen{0.24f, 0.56f, 0.10f, 1};
-constexpr engine::Color kSun{1.0f, 0.96f, 0.55f, 1};
-constexpr engine::Color kRed{0.91f, 0.29f, 0.29f, 1};
+using namespace ad_palette;
+
+// Shapes that hold between frames, drawn through the canvas's art cache under `look` (what they
+// look like; the size is the cache's own) and copied over the widget's rectangle. False when
+// they cannot be cached (a rotated widget, a renderer without texture targets): draw them then.
+bool DrawStill(const gui::DrawContext& context, const gui::Rect& r, uint64_t look,
+               const std::function<void(Shapes&)>& draw) {
+  const gui::Affine2D& m = context.toPixels;
+  engine::Vec2 p0 = m.Apply({r.xMin, r.yMax}), p1 = m.Apply({r.xMax, r.yMin});
+  if (!m.IsAxisAligned() || p0.x > p1.x || p0.y > p1.y || r.Width() <= 0 || r.Height() <= 0) return false;
+  // Whole pixels, as the copy is placed (see gui::DrawTextureQuad).
+  int width = static_cast<int>(std::round(p1.x) - std::round(p0.x));
+  int height = static_cast<int>(std::round(p1.y) - std::round(p0.y));
+  render::TextureView art = context.canvas.ArtTexture(look, width, height, [&] {
+    // The rectangle onto the texture's pixels (y down), at full alpha: the widget's tints the copy.
+    auto w = static_cast<float>(width), h = static_cast<float>(height);
+    gui::Affine2D toTexture{w / r.Width(), 0, 0, -h / r.Height(), -r.xMin * w / r.Width(), r.yMax * h / r.Height()};
+    gui::DrawContext inside{context.canvas, toTexture, {1, 1, 1, 1}, {0, 0, w, h}};
+    Shapes s(inside, r);
+    draw(s);
+  });
+  if (!art) return false;
+  gui::DrawTextureQuad(context, art, {0, 0, 1, 1}, r, {1, 1, 1, context.color.a});
+  return true;
+}
 
 // A ball bouncing on the ground line `ground`, with its squashed shadow.
 void BouncingBall(Shapes& s, float u, float ground, float radius, float phase) {
@@ -188,15 +210,22 @@ void AdArtwork::DrawVideoScene(const gui::DrawContext& context) const {
 }
 
 void AdArtwork::DrawBannerScene(const gui::DrawContext& context) const {
-  Shapes s(context, localRect());
-  s.RoundBox(0, 0, 1, 1, 0.16f, {0, 0, 0, 0.35f});
-  s.RoundBox(0.004f, 0.03f, 0.996f, 0.97f, 0.14f, bottom_);
-  // The icon: a tiny version of the video's scene.
-  float iconLeft = 0.025f, iconRight = iconLeft + 0.8f * s.Aspect();
-  s.RoundBox(iconLeft, 0.1f, iconRight, 0.9f, 0.12f, top_);
-  float mid = (iconLeft + iconRight) / 2;
-  s.Disc(mid + 0.2f * s.Aspect(), 0.68f, 0.09f, kSun);
-  s.Box(iconLeft + 0.01f, 0.12f, iconRight - 0.01f, 0.3f, kDarkGreen, kGreen);
+  gui::Rect r = localRect();
+  float aspect = r.Height() / std::max(1.0f, r.Width());
+  float iconLeft = 0.025f, iconRight = iconLeft + 0.8f * aspect, mid = (iconLeft + iconRight) / 2;
+  // The strip and the icon's still parts hold while the banner shows: drawn once into a
+  // texture and copied; only the ball moves.
+  auto still = [&](Shapes& s) {
+    s.RoundBox(0, 0, 1, 1, 0.16f, {0, 0, 0, 0.35f});
+    s.RoundBox(0.004f, 0.03f, 0.996f, 0.97f, 0.14f, bottom_);
+    // The icon: a tiny version of the video's scene.
+    s.RoundBox(iconLeft, 0.1f, iconRight, 0.9f, 0.12f, top_);
+    s.Disc(mid + 0.2f * aspect, 0.68f, 0.09f, kSun);
+    s.Box(iconLeft + 0.01f, 0.12f, iconRight - 0.01f, 0.3f, kDarkGreen, kGreen);
+  };
+  uint64_t look = static_cast<uint64_t>(top_.PackedArgb()) << 32 | bottom_.PackedArgb();
+  Shapes s(context, r);
+  if (!DrawStill(context, r, look, still)) still(s);
   BouncingBall(s, mid, 0.3f, 0.08f, phase_);
 }
 

@@ -1,11 +1,14 @@
 // AdArtwork: the simulated ad network's own drawings, made of plain shapes so that the stand-in
 // needs no art of the game: the animated scene of a sponsored video, the banner's creative, and
 // the overlay's parts (backdrop, close button, chips, progress bar). The scene moves with the
-// widget's `phase` (seconds), which its owner advances.
+// widget's `phase` (seconds), which its owner advances. The banner's still parts are drawn once
+// into a texture at the size shown and copied (the canvas's art cache); only what moves is drawn
+// each frame.
 #pragma once
 
 #include "platform/engine/Math.h"
 #include "platform/gui/Widget.h"
+#include "platform/sdk/AdPalette.h"
 
 namespace sdk {
 
@@ -41,8 +44,8 @@ class AdArtwork : public gui::Widget {
   Style style_ = Style::Backdrop;
   float phase_ = 0;
   float progress_ = 0;
-  engine::Color top_{0.56f, 0.36f, 0.97f, 1};
-  engine::Color bottom_{1.0f, 0.63f, 0.18f, 1};
+  engine::Color top_ = ad_palette::kVideoSky;
+  engine::Color bottom_ = ad_palette::kVideoDusk;
 };
 
 }  // namespace sdk

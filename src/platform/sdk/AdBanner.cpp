@@ -10,17 +10,13 @@
 #include "platform/sdk/AdArtwork.h"
 #include "platform/sdk/AdCopy.h"
 #include "platform/sdk/AdMediation.h"
+#include "platform/sdk/AdPalette.h"
 #include "platform/sdk/AdWidgets.h"
 
 namespace sdk {
 namespace {
 
-constexpr engine::Color kStripTop{0.25f, 0.66f, 0.96f, 1};
-constexpr engine::Color kStripBottom{0.12f, 0.16f, 0.23f, 1};
-constexpr engine::Color kChipYellow{0.98f, 0.96f, 0.0f, 1};
-constexpr engine::Color kInk{0.17f, 0.18f, 0.26f, 1};
-constexpr engine::Color kGreen{0.38f, 0.79f, 0.16f, 1};
-constexpr engine::Color kDarkGreen{0.24f, 0.56f, 0.10f, 1};
+using namespace ad_palette;
 
 }  // namespace
 

@@ -10,21 +10,13 @@
 #include "platform/sdk/AdArtwork.h"
 #include "platform/sdk/AdCopy.h"
 #include "platform/sdk/AdMediation.h"
+#include "platform/sdk/AdPalette.h"
 #include "platform/sdk/AdWidgets.h"
 
 namespace sdk {
 namespace {
 
-constexpr engine::Color kBackdrop{0.055f, 0.067f, 0.094f, 1};
-constexpr engine::Color kChipYellow{0.98f, 0.96f, 0.0f, 1};
-constexpr engine::Color kInk{0.17f, 0.18f, 0.26f, 1};
-constexpr engine::Color kShade{0, 0, 0, 0.55f};
-constexpr engine::Color kGreen{0.38f, 0.79f, 0.16f, 1};
-constexpr engine::Color kDarkGreen{0.24f, 0.56f, 0.10f, 1};
-constexpr engine::Color kVideoSky{0.56f, 0.36f, 0.97f, 1};
-constexpr engine::Color kVideoDusk{1.0f, 0.63f, 0.18f, 1};
-constexpr engine::Color kInterstitialSky{0.25f, 0.66f, 0.96f, 1};
-constexpr engine::Color kInterstitialDusk{0.74f, 0.92f, 1.0f, 1};
+using namespace ad_palette;
 
 engine::GameObject* Child(engine::GameObject& parent, const char* name) {
   return engine::GameObject::Create(name, &parent);

@@ -17,6 +17,7 @@
 #include "platform/render/PixelImage.h"
 #include "platform/render/Window.h"
 #include "support/EngineFixture.h"
+#include "unit/gui/SoftShapeAtlas.h"
 
 namespace {
 
@@ -43,14 +44,7 @@ class SpriteTintTest : public ::testing::Test {
   // Shapes with soft edges and translucent paint, so that blending with the tint's alpha shows.
   static engine::EngineSettings Settings(const testsupport::TempDir& assets) {
     std::filesystem::path atlas = assets.path() / "Atlas" / "Tints";
-    std::filesystem::create_directories(atlas);
-    std::ofstream(atlas / "Disc.svg")
-        << R"(<svg width="64" height="64"><circle cx="32" cy="32" r="27" fill="#E0A040"/>)"
-           R"(<rect x="8" y="8" width="48" height="16" fill="#FFFFFF" fill-opacity="0.5"/></svg>)";
-    std::ofstream(atlas / "Frame.svg")
-        << R"(<svg width="64" height="64"><rect width="64" height="64" rx="12" fill="#F0F0F0"/>)"
-           R"(<rect x="16" y="16" width="32" height="32" fill="#208040" fill-opacity="0.75"/></svg>)";
-    std::ofstream(atlas / "Frame.json") << R"({"border": {"left": 16, "bottom": 16, "right": 16, "top": 16}})";
+    guitest::WriteSoftShapeAtlas(atlas);
     engine::EngineSettings settings;
     settings.app.assetsPath = assets.path();
     return settings;

@@ -2,6 +2,9 @@
 // (stretched, not letterboxed), cached per size, and texts are rendered once per text, font and size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/engine/Log.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Window.h"
@@ -82,6 +85,77 @@ TEST_F(CanvasTest, MissingTexturesAreReportedAndDrawNothing) {
   EXPECT_TRUE(log.Contains("Textures/NoSuchImage"));
   EXPECT_FALSE(canvas().ImageTexture("Textures/NoSuchImage", 10, 10, RasterMatch::Exact));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "reported once";
+}
+
+}  // namespace
+
+namespace {
+
+int LargestDifference(const render::PixelImage& a, const render::PixelImage& b) {
+  int most = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      for (int shift = 0; shift < 32; shift += 8)
+        most = std::max(most, std::abs(static_cast<int>(a.Pixel(x, y) >> shift & 0xFF) -
+                                       static_cast<int>(b.Pixel(x, y) >> shift & 0xFF)));
+  return most;
+}
+
+// A recorded frame draws stretched parts of a texture from copies stretched once and opaque
+// ones without blending: the picture must stay the one drawing them directly gives (within the
+// rounding of the renderer's blending), and the copies must count in the caches' size.
+TEST_F(CanvasTest, ARecordedFrameDrawsStretchedAndOpaqueTexturesAsDrawnDirectly) {
+  render::TextureView marker = canvas().SpriteTexture(Sprite("Marker"), 40, 20, RasterMatch::Exact);
+  ASSERT_TRUE(marker);
+  struct Blit {
+    render::RectF source, target;
+    engine::Color tint;
+  };
+  const Blit blits[] = {
+      {{0, 0, 40, 20}, {10, 10, 120, 50}, {1, 1, 1, 1}},       // the whole, stretched
+      {{15, 0, 10, 20}, {100, 30, 90, 60}, {1, 0.5f, 1, 0.6f}},  // a part across the middle, tinted, translucent
+      {{0, 0, 20, 20}, {140, 5, 50, 25}, {1, 1, 1, 1}},          // the red half
+      {{0, 0, 40, 20}, {5, 70, 40, 20}, {1, 1, 1, 1}},          // at its own size
+      {{0, 0, 40, 20}, {50.5f, 60.25f, 61.5f, 30}, {1, 1, 1, 1}},  // not on whole pixels: stretched as it is
+  };
+  auto draw = [&](bool recorded) {
+    window->BeginFrame({0.2f, 0.3f, 0.4f, 1});
+    if (recorded) canvas().BeginRecording();
+    for (const Blit& b : blits) canvas().DrawTexture(marker, b.source, b.target, b.tint);
+    if (recorded) canvas().EndRecording();
+    return canvas().ReadPixels();
+  };
+  int64_t bytesBefore = canvas().CacheBytes();
+  render::PixelImage direct = draw(false);
+  render::PixelImage recorded = draw(true);
+  EXPECT_LE(LargestDifference(direct, recorded), 2);
+  EXPECT_GE(canvas().CacheBytes(), bytesBefore + (120 * 50 + 90 * 60 + 50 * 25) * 4) << "three stretched copies kept";
+}
+
+}  // namespace
+
+namespace {
+
+// Still art is drawn once per look and size, into its own texture, not into the frame.
+TEST_F(CanvasTest, StillArtIsDrawnOncePerKeyAndSizeIntoItsOwnTexture) {
+  int draws = 0;
+  auto art = [&](uint64_t key, int width, int height) {
+    return canvas().ArtTexture(key, width, height, [&] {
+      ++draws;
+      canvas().FillRect({0, 0, 10, 10}, {1, 0, 0, 1});
+    });
+  };
+  window->BeginFrame({0, 0, 0, 1});
+  canvas().BeginRecording();
+  render::TextureView first = art(7, 40, 20);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(art(7, 40, 20).texture, first.texture);
+  EXPECT_EQ(draws, 1);
+  art(7, 60, 20);
+  art(8, 60, 20);
+  EXPECT_EQ(draws, 3) << "another size, another key";
+  canvas().EndRecording();
+  EXPECT_EQ(canvas().ReadPixels().Pixel(5, 5), 0xFF000000u) << "the art's fill went to its texture";
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "platform/render/DamageRegion.h"
+
+#include <algorithm>
+
+namespace render {
+
+bool Overlaps(const RectI& a, const RectI& b) {
+  return !IsEmpty(a) && !IsEmpty(b) && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+         b.y < a.y + a.height;
+}
+
+bool Contains(const RectI& outer, const RectI& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+RectI Intersection(const RectI& a, const RectI& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+RectI Union(const RectI& a, const RectI& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+
+// Touching counts: two boxes side by side redraw as one.
+bool Touches(const RectI& a, const RectI& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+}  // namespace
+
+void DamageRegion::Add(RectI rect) {
+  rect = Intersection(rect, bounds_);
+  if (render::IsEmpty(rect)) return;
+  // A merged box may now touch others: keep merging until it stands alone.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < rects_.size(); ++i)
+      if (Touches(rects_[i], rect)) {
+        rect = Union(rect, rects_[i]);
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+        merged = true;
+        break;
+      }
+  }
+  rects_.push_back(rect);
+  if (rects_.size() > kMaxRects) {
+    RectI all;
+    for (const RectI& r : rects_) all = Union(all, r);
+    rects_.assign(1, all);
+  }
+}
+
+void DamageRegion::AddWhole() {
+  if (render::IsEmpty(bounds_)) return;
+  rects_.assign(1, bounds_);
+}
+
+int64_t DamageRegion::Area() const {
+  int64_t area = 0;
+  for (const RectI& r : rects_) area += AreaOf(r);
+  return area;
+}
+
+int DamageRegion::Containing(const RectI& rect) const {
+  for (size_t i = 0; i < rects_.size(); ++i)
+    if (Contains(rects_[i], rect)) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace render
