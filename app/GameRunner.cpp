@@ -92,97 +92,118 @@ int GameRunner::DumpSave(engine::EngineSettings&& settings) {
 }
 
 int GameRunner::Run() {
-  namespace fs = std::filesystem;
-  std::error_code error;
   engine::EngineSettings settings;
-  settings.app.platform = options_.platform;
-  settings.app.assetsPath = options_.assetsDir.empty() ? engine::ApplicationInfo::FindAssetsPath() : options_.assetsDir;
-  if (settings.app.assetsPath.empty()) return Fail("no assets folder found beside the program; pass --assets DIR");
-  if (!fs::is_directory(settings.app.assetsPath, error))
-    return Fail("assets folder not found: " + settings.app.assetsPath.string());
-  if (!fs::is_regular_file(settings.app.assetsPath / kBuildRecord, error))
-    return Fail(MissingBuildRecord(settings.app.assetsPath));
-  settings.app.dataPath = options_.dataDir.empty() ? engine::ApplicationInfo::DefaultDataPath() : options_.dataDir;
+  if (std::string failure = PlaceFolders(settings.app); !failure.empty()) return Fail(failure);
   if (options_.dumpSave) return DumpSave(std::move(settings));  // writes nothing, not even the folder
   if (engine::FileResult made = engine::FileSystem::Real().CreateDirectories(settings.app.dataPath); !made)
     return Fail("cannot create the data folder: " + made.Message());
-
-  // The simulated device: what the phone would tell about its country and system language.
-  if (options_.country) sdk::NativeHelper::SetCountrySetting(*options_.country);
-  if (options_.ads) sdk::AdMediation::SetModeOverride(sdk::ParseAdNetworkMode(*options_.ads));
-  if (options_.language) {
-    LanguageHelper::SetSystemLanguageSetting(*options_.language);
-    if (LanguageHelper::SystemLanguage() == "Unknown")
-      engine::Log::Warning("--language ", *options_.language, " names no language we know; the device counts as Unknown");
-  }
-
-  // Every line is checked before the first frame, so a typo fails at once.
+  SimulateDevice();
   std::optional<Script> script;
-  if (!options_.script.empty()) {
-    try {
-      script = Script::Load(options_.script);
-    } catch (const ScriptError& e) {
-      return Fail(e.what());
-    }
-  }
-
+  if (std::string failure = LoadScript(script); !failure.empty()) return Fail(failure);
   RandomUtils::Seed(options_.seed ? *options_.seed : script ? kScriptSeed : RandomUtils::ClockSeed());
-
-  // Scripts play on the manual clock, so that a run does the same thing every time.
-  std::shared_ptr<engine::ManualClock> manualClock;
-  if (options_.fixedDt || script) {
-    manualClock = std::make_shared<engine::ManualClock>();
-    settings.clock = manualClock;
-    // On a manual clock the device's wall clock moves with game frames, from the real now.
-    settings.deviceClock.emplace(std::chrono::system_clock::now(), *manualClock);
-  }
-  if (options_.headless) engine::AudioDevice::SetOutput(engine::AudioOutput::Silent);
-
-  // Headless, the window is offscreen: nothing is drawn per frame, only the screenshots.
+  std::shared_ptr<engine::ManualClock> manualClock = ChooseClocks(settings, script.has_value());
   std::unique_ptr<render::Window> window;
-  try {
-    window = render::Window::Open(
-        {.width = options_.windowWidth, .height = options_.windowHeight, .headless = options_.headless});
-  } catch (const render::WindowError& e) {
-    if (!options_.headless) return Fail(std::string(e.what()) + " (use --headless where there is no display)");
-    if (!options_.screenshot.empty()) return Fail(std::string(e.what()) + ": no screenshot can be taken");
-    std::cerr << "idle-trainer: " << e.what() << "; running without drawing\n";
-  }
-  bool interactive = window && !window->IsHeadless();
-  // A window draws only what changed since the frame before, and nothing on a steady screen.
-  if (interactive) window->EnablePartialRedraw();
-  // The native helper copies to the desktop's clipboard through the window; headless, nowhere.
-  if (interactive) sdk::NativeHelper::SetClipboardHook([&window](std::string_view text) { window->SetClipboardText(text); });
+  if (std::string failure = OpenWindow(window); !failure.empty()) return Fail(failure);
 
   engine::Engine engine(std::move(settings));
-  if (!CommonConfigLoader::Instance().HasConfig()) return Fail(MissingBuildRecord(engine.App().assetsPath));
-  SeedAdNetwork();
-  if (options_.server) NetworkConfigLoader::Instance().SetServerOverride(*options_.server);
-  GameScenes::RegisterComponents();
-  GameScenes::RegisterScenes(engine);
-  gui::Gallery::Register(engine);
-  if (interactive)
-    engine.SetRenderHook([&] {
-      gui::Root::DrawFrame(*window, kBackground);
-      window->Present();
-    });
-  engine::Log::Info("idle-trainer ", engine.App().version, ": data in ", engine.App().dataPath.string(),
-                    interactive ? ", renderer " + window->RendererName() : ", headless");
-
-  engine.LoadScene(options_.gallery ? gui::Gallery::kSceneName : GameScenes::kFirstScene);
-  engine.SetFocus(true);  // the focus that comes with the launch
+  if (!StartGame(engine, window.get())) return Fail(MissingBuildRecord(engine.App().assetsPath));
   int status = 0;
   if (script)
     status = PlayScript(engine, *script, window.get(), *manualClock);
   else
     PlayFrames(engine, window.get(), manualClock.get());
+  return Finish(engine, window.get(), status);
+}
+
+std::string GameRunner::PlaceFolders(engine::ApplicationInfo& app) const {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  app.platform = options_.platform;
+  app.assetsPath = options_.assetsDir.empty() ? engine::ApplicationInfo::FindAssetsPath() : options_.assetsDir;
+  if (app.assetsPath.empty()) return "no assets folder found beside the program; pass --assets DIR";
+  if (!fs::is_directory(app.assetsPath, error)) return "assets folder not found: " + app.assetsPath.string();
+  if (!fs::is_regular_file(app.assetsPath / kBuildRecord, error)) return MissingBuildRecord(app.assetsPath);
+  app.dataPath = options_.dataDir.empty() ? engine::ApplicationInfo::DefaultDataPath() : options_.dataDir;
+  return {};
+}
+
+void GameRunner::SimulateDevice() const {
+  if (options_.country) sdk::NativeHelper::SetCountrySetting(*options_.country);
+  if (options_.ads) sdk::AdMediation::SetModeOverride(sdk::ParseAdNetworkMode(*options_.ads));
+  if (!options_.language) return;
+  LanguageHelper::SetSystemLanguageSetting(*options_.language);
+  if (LanguageHelper::SystemLanguage() == "Unknown")
+    engine::Log::Warning("--language ", *options_.language, " names no language we know; the device counts as Unknown");
+}
+
+std::string GameRunner::LoadScript(std::optional<Script>& script) const {
+  if (options_.script.empty()) return {};
+  try {
+    script = Script::Load(options_.script);
+  } catch (const ScriptError& e) {
+    return e.what();
+  }
+  return {};
+}
+
+std::shared_ptr<engine::ManualClock> GameRunner::ChooseClocks(engine::EngineSettings& settings, bool scripted) const {
+  // Scripts play on the manual clock, so that a run does the same thing every time.
+  if (!options_.fixedDt && !scripted) return nullptr;
+  auto manualClock = std::make_shared<engine::ManualClock>();
+  settings.clock = manualClock;
+  // On a manual clock the device's wall clock moves with game frames, from the real now.
+  settings.deviceClock.emplace(std::chrono::system_clock::now(), *manualClock);
+  return manualClock;
+}
+
+std::string GameRunner::OpenWindow(std::unique_ptr<render::Window>& window) const {
+  if (options_.headless) engine::AudioDevice::SetOutput(engine::AudioOutput::Silent);
+  // Headless, the window is offscreen: nothing is drawn per frame, only the screenshots.
+  try {
+    window = render::Window::Open(
+        {.width = options_.windowWidth, .height = options_.windowHeight, .headless = options_.headless});
+  } catch (const render::WindowError& e) {
+    if (!options_.headless) return std::string(e.what()) + " (use --headless where there is no display)";
+    if (!options_.screenshot.empty()) return std::string(e.what()) + ": no screenshot can be taken";
+    std::cerr << "idle-trainer: " << e.what() << "; running without drawing\n";
+    return {};
+  }
+  if (!window || window->IsHeadless()) return {};
+  // A window draws only what changed since the frame before, and nothing on a steady screen.
+  window->EnablePartialRedraw();
+  // The native helper copies to the desktop's clipboard through the window; headless, nowhere.
+  sdk::NativeHelper::SetClipboardHook([shown = window.get()](std::string_view text) { shown->SetClipboardText(text); });
+  return {};
+}
+
+bool GameRunner::StartGame(engine::Engine& engine, render::Window* window) const {
+  if (!CommonConfigLoader::Instance().HasConfig()) return false;
+  SeedAdNetwork();
+  if (options_.server) NetworkConfigLoader::Instance().SetServerOverride(*options_.server);
+  GameScenes::RegisterComponents();
+  GameScenes::RegisterScenes(engine);
+  gui::Gallery::Register(engine);
+  bool interactive = window && !window->IsHeadless();
+  if (interactive)
+    engine.SetRenderHook([window] {
+      gui::Root::DrawFrame(*window, kBackground);
+      window->Present();
+    });
+  engine::Log::Info("idle-trainer ", engine.App().version, ": data in ", engine.App().dataPath.string(),
+                    interactive ? ", renderer " + window->RendererName() : ", headless");
+  engine.LoadScene(options_.gallery ? gui::Gallery::kSceneName : GameScenes::kFirstScene);
+  engine.SetFocus(true);  // the focus that comes with the launch
+  return true;
+}
+
+int GameRunner::Finish(engine::Engine& engine, render::Window* window, int status) {
   if (window && !options_.screenshot.empty()) {
     // The UI is retained, so drawing it again gives the last frame.
     gui::Root::DrawFrame(*window, kBackground);
     if (!window->SaveScreenshot(options_.screenshot)) status = 1;
   }
   engine.Quit();
-  sdk::NativeHelper::SetClipboardHook(nullptr);  // the window goes with this function
+  sdk::NativeHelper::SetClipboardHook(nullptr);  // the window goes when the run ends
   if (options_.frameStats)
     std::cout << stats_.Line(render::FrameStats::ProcessCpuSeconds(), window ? window->GetCanvas().CacheBytes() : 0)
               << std::endl;

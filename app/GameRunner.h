@@ -7,11 +7,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "CommandLine.h"
 #include "platform/render/FrameStats.h"
 
 namespace engine {
+struct ApplicationInfo;
 class Engine;
 class ManualClock;
 struct EngineSettings;
@@ -30,6 +33,21 @@ class GameRunner {
   int Run();
 
  private:
+  // The steps of Run, in order. Those returning text give why the program cannot go on (empty: it can).
+  // The assets and data folders of the options, or the folders found beside the program.
+  std::string PlaceFolders(engine::ApplicationInfo& app) const;
+  // The simulated device: what the phone would tell about its country and system language.
+  void SimulateDevice() const;
+  // Every line of --script is checked before the first frame, so a typo fails at once.
+  std::string LoadScript(std::optional<Script>& script) const;
+  // The manual clock, for --fixed-dt and scripts; null on the real clock.
+  std::shared_ptr<engine::ManualClock> ChooseClocks(engine::EngineSettings& settings, bool scripted) const;
+  // The sound and the window (none when a headless run cannot open one and needs none).
+  std::string OpenWindow(std::unique_ptr<render::Window>& window) const;
+  // Registers the game with the started engine and loads the first scene; false without the build record.
+  bool StartGame(engine::Engine& engine, render::Window* window) const;
+  // The last screenshot and --frame-stats once the frames are over; the exit status.
+  int Finish(engine::Engine& engine, render::Window* window, int status);
   // --dump-save: the player's data, decoded, on standard output; nothing is written.
   static int DumpSave(engine::EngineSettings&& settings);
   // Runs after the engine starts, which the settings resource needs.

@@ -1,6 +1,7 @@
 #include "ScriptPaths.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Text.h"
 #include "platform/gui/Root.h"
 
 namespace ScriptPaths {
@@ -9,12 +10,7 @@ namespace {
 
 bool IsOpen(const engine::GameObject& object) { return object.activeInHierarchy() && !object.IsPendingDestroy(); }
 
-std::string Quoted(std::string_view text) {
-  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + s + "\"".
-  std::string quoted(1, '"');
-  quoted.append(text).push_back('"');
-  return quoted;
-}
+using engine::Text::Quoted;
 
 std::string Listed(const std::vector<std::string>& names) {
   std::string text;

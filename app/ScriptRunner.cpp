@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 #include "platform/gui/BoxCollider.h"
 #include "platform/gui/Pointer.h"
 #include "platform/gui/Root.h"
@@ -21,12 +22,7 @@
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + s + "\"".
-  std::string quoted(1, '"');
-  quoted.append(text).push_back('"');
-  return quoted;
-}
+using engine::Text::Quoted;
 
 // The pump of the game's HTTP client, when the scene has one.
 engine::Handle<http::HttpPump> FindHttpPump() {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "core/BigNumber.h"
 #include "core/BigNumberManager.h"
-#include "platform/engine/Engine.h"
 
 namespace {
 
@@ -160,10 +160,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // The unit suffixes come from the shipped unit table, read through a running engine.
-  engine::EngineSettings settings;
-  settings.loadPrefs = false;
-  settings.app.dataPath = std::filesystem::temp_directory_path() / "idle-trainer-bench-bignumber";
-  engine::Engine engine(std::move(settings));
+  bench::BenchEngine engine("bignumber");
   BigNumberManager::Instance();
 
   RateReporter reporter;

@@ -32,9 +32,7 @@
 #include "core/BigNumber.h"
 #include "core/GameDataManager.h"
 #include "core/GameScenes.h"
-#include "core/InitState.h"
 #include "core/TrainerManager.h"
-#include "net/DomainScoreTable.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkTransport.h"
 #include "platform/engine/AudioDevice.h"
@@ -43,15 +41,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Label.h"
-#include "platform/gui/Localization.h"
 #include "platform/gui/Pointer.h"
 #include "platform/gui/Root.h"
 #include "platform/render/Window.h"
 #include "state/CommonDataHandler.h"
+#include "support/ProcessReset.h"
 #include "ui/GameUIUtils.h"
 #include "ui/Singleton.h"
 #include "ui/UICenterMasterManager.h"
-#include "ui/UIManagerBase.h"
 
 namespace {
 
@@ -142,14 +139,7 @@ class Game {
     window_->Present();
   }
   void CountTip();
-  static void ResetProcess() {
-    SingletonRegistry::DestroyAll();
-    InitState::IsInit = false;
-    DomainScoreTable::ResetAll();
-    UIManagerBase::CurrentLinkedListWindowID.clear();
-    gui::Localization::Clear();
-    gui::Pointer::Reset();
-  }
+  static void ResetProcess() { testsupport::ResetProcess(); }
 
   int width_, height_;
   std::filesystem::path data_;

@@ -3,7 +3,6 @@
 // close) in the same run. Reports p50/p99 per save; the goal is an atomic p99 of at most 5 ms.
 // The files go to a fresh folder under the system's temporary folder (TMPDIR).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/PlayerPrefs.h"
 
@@ -25,19 +25,8 @@ constexpr int kValues = 40;
 constexpr int kSaves = 2000;  // enough samples for a steady 99th percentile
 constexpr double kGoalP99Ms = 5.0;
 
-struct Folder {
-  Folder() : path(fs::temp_directory_path() / ("idle-trainer-bench-" + std::to_string(::getpid()))) {
-    fs::create_directories(path);
-  }
-  ~Folder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-  fs::path path;
-};
-
-Folder& BenchFolder() {
-  static Folder folder;
+bench::BenchFolder& TheFolder() {
+  static bench::BenchFolder folder("prefs");
   return folder;
 }
 
@@ -81,7 +70,7 @@ Summary ReportPercentiles(benchmark::State& state, const std::vector<double>& sa
 }
 
 void BM_PlayerPrefsAtomicSave(benchmark::State& state) {
-  engine::PlayerPrefs prefs(BenchFolder().path / "prefs.json");
+  engine::PlayerPrefs prefs(TheFolder().Path() / "prefs.json");
   for (const auto& [key, value] : ShortValues()) prefs.SetString(key, value);
   std::vector<double> samplesMs;
   samplesMs.reserve(kSaves);
@@ -102,7 +91,7 @@ void BM_PlayerPrefsAtomicSave(benchmark::State& state) {
 // The peer: the same bytes, serialised the same way, written over the old file in place. Fast,
 // and a crash in the middle leaves a torn file: the price the atomic save avoids.
 void BM_PlainOverwrite(benchmark::State& state) {
-  const fs::path file = BenchFolder().path / "plain.json";
+  const fs::path file = TheFolder().Path() / "plain.json";
   std::map<std::string, std::string> values = ShortValues();
   engine::FileSystem& real = engine::FileSystem::Real();
   std::vector<double> samplesMs;
@@ -135,7 +124,7 @@ BENCHMARK(BM_PlainOverwrite)->UseManualTime()->Iterations(kSaves)->Unit(benchmar
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  std::printf("PlayerPrefs: %d short values per save, files in %s\n", kValues, BenchFolder().path.c_str());
+  std::printf("PlayerPrefs: %d short values per save, files in %s\n", kValues, TheFolder().Path().c_str());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (atomicSave.p99Ms > 0)

@@ -4,18 +4,15 @@
 // write adds the JSON text and the engine prefs' own bookkeeping. Nothing reaches the disk: game
 // time stays at 0, inside the first flush window.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BenchEngine.h"
 #include "net/AESUtils.h"
 #include "net/CipherBackend.h"
-#include "platform/engine/Engine.h"
 #include "state/CustomPlayerPrefes.h"
 #include "state/MD5Utils.h"
 #include "state/StoreJsonImpl.h"
@@ -43,31 +40,14 @@ template struct StoreJson<CoinLike>;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// One engine for the whole run, its data folder under TMPDIR, removed at exit.
-struct BenchEngine {
-  BenchEngine() {
-    folder = fs::temp_directory_path() / ("idle-trainer-store-bench-" + std::to_string(::getpid()));
-    engine::EngineSettings settings;
-    settings.app.dataPath = folder;
-    settings.loadPrefs = false;
-    running = std::make_unique<engine::Engine>(std::move(settings));
-    store = std::make_unique<CustomPlayerPrefes>();
-  }
-  ~BenchEngine() {
-    store.reset();
-    running.reset();
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-  fs::path folder;
-  std::unique_ptr<engine::Engine> running;
-  std::unique_ptr<CustomPlayerPrefes> store;
+// One engine for the whole run, and the store on it.
+struct StoreOnEngine {
+  bench::BenchEngine running{"store"};
+  CustomPlayerPrefes store;  // declared after the engine: it goes first
 };
 
-BenchEngine& Bench() {
-  static BenchEngine bench;
+StoreOnEngine& Bench() {
+  static StoreOnEngine bench;
   return bench;
 }
 
@@ -102,7 +82,7 @@ BENCHMARK(BM_DigestAndEncrypt);
 
 // A tap's write of the balance: JSON text, digest, encryption, into the engine's prefs.
 void BM_StoreWriteCoin(benchmark::State& state) {
-  CustomPlayerPrefes& store = *Bench().store;
+  CustomPlayerPrefes& store = Bench().store;
   CoinLike coin{1.234567, 2};
   for (auto _ : state) {
     coin.number += 0.001;  // a new value each time, as the balance changes on every tap
@@ -113,7 +93,7 @@ BENCHMARK(BM_StoreWriteCoin);
 
 // The matching read: digest, lookup, decryption, JSON parse.
 void BM_StoreReadCoin(benchmark::State& state) {
-  CustomPlayerPrefes& store = *Bench().store;
+  CustomPlayerPrefes& store = Bench().store;
   store.ReadyToSave("Coin", CoinLike{1.234567, 2});
   for (auto _ : state) benchmark::DoNotOptimize(store.ReadyToGetValue("Coin", CoinLike{}));
 }
@@ -121,7 +101,7 @@ BENCHMARK(BM_StoreReadCoin);
 
 // An integer balance (diamonds) for comparison: no JSON on either side.
 void BM_StoreWriteReadLong(benchmark::State& state) {
-  CustomPlayerPrefes& store = *Bench().store;
+  CustomPlayerPrefes& store = Bench().store;
   int64_t diamonds = 100;
   for (auto _ : state) {
     store.ReadyToSave("Diamond", ++diamonds);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "BenchEngine.h"
 #include "config/AutoCsvReaderManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -58,10 +59,7 @@ BENCHMARK(BM_LoadAllTablesParse)->UseManualTime()->Unit(benchmark::kMicrosecond)
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  engine::EngineSettings settings;
-  settings.loadPrefs = false;
-  settings.app.dataPath = std::filesystem::temp_directory_path() / "idle-trainer-bench-tables";
-  engine::Engine engine(std::move(settings));
+  bench::BenchEngine engine("tables");
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

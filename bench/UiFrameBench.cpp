@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -73,11 +74,7 @@ class World {
       std::exit(1);
     }
     canvas_ = std::make_unique<render::Canvas>(renderer_);
-    engine::EngineSettings settings;
-    settings.clock = clock_;
-    settings.loadPrefs = false;
-    settings.app.dataPath = std::filesystem::temp_directory_path() / "idle-trainer-ui-bench";
-    engine_ = std::make_unique<engine::Engine>(std::move(settings));
+    engine_ = std::make_unique<bench::BenchEngine>("ui", clock_);
     BuildScreen();
     for (int i = 0; i < kWarmUpFrames; ++i) ToolkitFrame();
   }
@@ -101,7 +98,7 @@ class World {
   // walk that orders the panels, widgets and colliders.
   void Update() {
     clock_->Advance(1.0 / 60);
-    engine_->RunFrame();
+    engine_->Engine().RunFrame();
     walk_.Build(true);
   }
   // The recorded blits, with nothing in between.
@@ -134,7 +131,7 @@ class World {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<render::Canvas> canvas_;
   std::shared_ptr<engine::ManualClock> clock_ = std::make_shared<engine::ManualClock>();
-  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<bench::BenchEngine> engine_;
   gui::DrawList walk_;
   std::vector<Blit> floor_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/engine/Text.h"
 #include "ui/ConvertUtil.h"
 
 namespace {
@@ -11,20 +12,9 @@ namespace {
 using ConvertUtil::FormatError;
 using ConvertUtil::OverflowError;
 
-std::string Quoted(std::string_view text) {
-  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + s + "\"".
-  std::string quoted(1, '"');
-  quoted.append(text).push_back('"');
-  return quoted;
-}
-
-// The blanks that the game's number and bool readings allow around a value.
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\n\v\f\r";
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
+using engine::Text::Quoted;
+// C's blanks, which the game's number and bool readings allow around a value.
+using engine::Text::Trim;
 
 template <class Element, class Read>
 std::vector<Element> ReadList(std::string_view value, Read read) {
@@ -46,7 +36,7 @@ std::string_view WithoutPlus(std::string_view text) {
 }
 
 double ReadMantissa(std::string_view cell, std::string_view text) {
-  text = WithoutPlus(Trimmed(text));
+  text = WithoutPlus(Trim(text));
   double mantissa = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mantissa);
   if (error == std::errc::result_out_of_range) throw OverflowError(Quoted(cell) + " has a mantissa outside a double");
@@ -57,7 +47,7 @@ double ReadMantissa(std::string_view cell, std::string_view text) {
 }
 
 int32_t ReadUnits(std::string_view cell, std::string_view text) {
-  text = WithoutPlus(Trimmed(text));
+  text = WithoutPlus(Trim(text));
   int32_t units = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), units);
   if (error == std::errc::result_out_of_range)
@@ -85,7 +75,7 @@ double CSVCellReader::GetDoubleNum(std::string_view value) { return ConvertUtil:
 float CSVCellReader::GetFloatNum(std::string_view value) { return ConvertUtil::Str2Float(value); }
 
 bool CSVCellReader::GetBoolValue(std::string_view value) {
-  std::string_view word = Trimmed(value);
+  std::string_view word = Trim(value);
   if (EqualsIgnoringCase(word, "true")) return true;
   if (EqualsIgnoringCase(word, "false")) return false;
   throw FormatError(Quoted(value) + " is not True or False");

@@ -1,6 +1,7 @@
 #include "config/CustomConfig.h"
 
 #include "net/JsonFields.h"
+#include "platform/engine/Text.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void ReadItem(const nlohmann::json& rules, const char* name, CustomSwitchItemCon
   const nlohmann::json* member = JsonFields::Member(rules, name);
   if (!member) return;
   if (!member->is_object())
-    throw ResponseFormatError(std::string("\"") + name + "\" is not a JSON object: " + member->dump());
+    throw ResponseFormatError(engine::Text::Quoted(name) + " is not a JSON object: " + member->dump());
   JsonFields::Read(*member, "interval", item.interval);
   JsonFields::Read(*member, "switch_control", item.switch_control);
 }

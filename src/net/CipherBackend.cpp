@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "net/CipherError.h"
+#include "platform/engine/Text.h"
 
 namespace CipherBackend {
 namespace {
@@ -106,7 +107,9 @@ thread_local CipherContext decryptContext;
 bool IsBase64Letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// The blanks a Base64 text may carry between its lines, which has no vertical tab or form feed.
+constexpr std::string_view kBase64Blanks = " \t\r\n";
+bool IsBlank(char c) { return engine::Text::IsSpace(c, kBase64Blanks); }
 
 // The library's block decoder skips blanks at the ends and takes "=" anywhere, so the shape
 // is checked here first. Returns the number of "=" at the end.

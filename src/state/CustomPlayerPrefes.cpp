@@ -8,6 +8,7 @@
 #include "net/CipherBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
 #include "state/MD5Utils.h"
 #include "state/StoreJsonImpl.h"
@@ -34,7 +35,7 @@ Number Parse(std::string_view text) {
   Number value{};
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size())
-    throw ConvertUtil::FormatError("\"" + std::string(text) + "\" is not a number");
+    throw ConvertUtil::FormatError(engine::Text::Quoted(text) + " is not a number");
   return value;
 }
 

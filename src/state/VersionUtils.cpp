@@ -3,18 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/Text.h"
 #include "ui/ConvertUtil.h"
 #include "ui/StringExtension.h"
 
 namespace VersionUtils {
 namespace {
 
-std::string Quoted(std::string_view version) {
-  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + s + "\"".
-  std::string quoted(1, '"');
-  quoted.append(version).push_back('"');
-  return quoted;
-}
+using engine::Text::Quoted;
 
 int64_t PartValue(std::string_view version, std::string_view part) {
   try {

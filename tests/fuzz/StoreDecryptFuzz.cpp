@@ -29,24 +29,20 @@
 
 #include "config/NetworkConfigLoader.h"
 #include "core/GameScenes.h"
-#include "core/InitState.h"
 #include "net/AESUtils.h"
 #include "net/CipherBackend.h"
-#include "net/DomainScoreTable.h"
 #include "platform/engine/AudioDevice.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/gui/Localization.h"
-#include "platform/gui/Pointer.h"
 #include "state/CustomPlayerPrefes.h"
 #include "state/Datakey.h"
 #include "state/MD5Utils.h"
+#include "support/ProcessReset.h"
 #include "ui/ConvertUtil.h"
 #include "ui/Singleton.h"
 #include "ui/UICenterMasterManager.h"
-#include "ui/UIManagerBase.h"
 
 namespace {
 
@@ -127,15 +123,7 @@ void ReadEveryType(CustomPlayerPrefes& store, engine::PlayerPrefs& prefs, const 
 
 // --- start-up on a save with one damaged value
 
-// Forgets what a launch left in the process, as a new process would start.
-void ResetProcess() {
-  SingletonRegistry::DestroyAll();
-  InitState::IsInit = false;
-  DomainScoreTable::ResetAll();
-  UIManagerBase::CurrentLinkedListWindowID.clear();
-  gui::Localization::Clear();
-  gui::Pointer::Reset();
-}
+using testsupport::ResetProcess;
 
 // One launch on `folder`, headless on a manual clock, every request to a closed loopback port.
 // True when the loading window gave way to the next window within kStartSeconds.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 
 namespace engine {
 namespace {
@@ -155,7 +156,7 @@ std::shared_ptr<const AudioDevice::Sound> AudioDevice::Decode(std::string_view b
     return sound;
   }
   Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
-  if (!chunk) throw std::runtime_error("\"" + std::string(name) + "\" is not playable audio: " + Mix_GetError());
+  if (!chunk) throw std::runtime_error(Text::Quoted(name) + " is not playable audio: " + Mix_GetError());
   sound->native_ = std::make_unique<Sound::Native>();
   sound->native_->chunk = chunk;
   sound->frequency_ = state_->frequency;

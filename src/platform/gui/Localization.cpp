@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Text.h"
 #include "platform/gui/Localize.h"
 
 namespace gui {
@@ -37,13 +38,6 @@ using Rows = std::vector<std::vector<std::string>>;
 std::string Unescaped(std::string cell) {
   for (size_t at = cell.find("\\n"); at != std::string::npos; at = cell.find("\\n", at + 1)) cell.replace(at, 2, "\n");
   return cell;
-}
-
-std::string Trimmed(std::string_view text) {
-  size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string_view::npos) return {};
-  size_t end = text.find_last_not_of(" \t");
-  return std::string(text.substr(begin, end - begin + 1));
 }
 
 // Rows of cells; empty when a quoted cell is never closed (its first line in `error`).
@@ -137,7 +131,7 @@ bool Localization::LoadCsv(std::string_view text, std::string_view sourceName) {
   const std::vector<std::string>& header = rows->front();
   std::vector<int> languageOfColumn(header.size(), -1);
   for (size_t column = 1; column < header.size(); ++column) {
-    std::string name = Trimmed(header[column]);
+    std::string name = engine::Text::Trimmed(header[column], engine::Text::kSpaceAndTab);
     if (name.empty()) continue;
     int index = LanguageIndex(d, name);
     if (index < 0) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/engine/Text.h"
+
 namespace gui::SvgRecolor {
 
 namespace {
@@ -67,7 +69,9 @@ constexpr NamedColor kNamedColors[] = {
 constexpr std::array<std::string_view, 5> kPaintProperties{"fill", "stroke", "stop-color", "flood-color", "color"};
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':'; }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// XML's white space, which has no vertical tab or form feed.
+constexpr std::string_view kXmlBlanks = " \t\n\r";
+bool IsSpace(char c) { return engine::Text::IsSpace(c, kXmlBlanks); }
 
 engine::Color FromRgb(uint32_t rgb) {
   return {static_cast<float>((rgb >> 16) & 0xFF) / 255, static_cast<float>((rgb >> 8) & 0xFF) / 255,

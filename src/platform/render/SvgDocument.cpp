@@ -1,9 +1,10 @@
 #include "platform/render/SvgDocument.h"
 
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/engine/Text.h"
 
 namespace render {
 
@@ -15,7 +16,7 @@ struct Attribute {
   char quote = '"';
 };
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+using engine::Text::IsSpace;
 
 // The attributes of a start tag's inside ("svg a='1' b=\"2\"").
 std::vector<Attribute> ReadAttributes(std::string_view tag) {
@@ -46,8 +47,7 @@ std::vector<Attribute> ReadAttributes(std::string_view tag) {
 
 // A length in user units: plain numbers and "px"; anything else (%, mm, em) is not read.
 std::optional<float> Length(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  text = engine::Text::Trim(text);
   if (text.ends_with("px")) text.remove_suffix(2);
   if (text.empty()) return std::nullopt;
   std::string copy(text);

@@ -10,6 +10,7 @@
 #include "state/CommonDataHandler.h"
 #include "support/BigAmounts.h"
 #include "support/GameFixture.h"
+#include "support/MessageLog.h"
 #include "ui/MessageManager.h"
 
 namespace economytest {
@@ -17,26 +18,16 @@ namespace economytest {
 using testsupport::Big;
 using testsupport::SameAmount;
 
-class EconomyTest : public testsupport::GameTest {
+class EconomyTest : public testsupport::GameTest, protected testsupport::MessageLog {
  protected:
   EconomyTest() {
     for (MessageName name :
          {MessageName::CoinChangeAction, MessageName::DiamondChangeAction, MessageName::StrengthChangeAction,
           MessageName::TrainerLevelChangeAction, MessageName::UpdateTrainerImage})
-      MessageManager::Instance().RegisterMessage(
-          name, MessageDelegate::FromCallable([this](const MessageBody& body) { sent.push_back(body); }));
-  }
-
-  std::vector<MessageBody> Sent(MessageName name) const {
-    std::vector<MessageBody> found;
-    for (const MessageBody& body : sent)
-      if (body.name == name) found.push_back(body);
-    return found;
+      Record(name);
   }
 
   CommonDataHandler& Data() { return CommonDataHandler::Instance(); }
-
-  std::vector<MessageBody> sent;
 };
 
 }  // namespace economytest

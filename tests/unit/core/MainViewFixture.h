@@ -15,6 +15,7 @@
 #include "platform/gui/Sprite.h"
 #include "state/CommonDataHandler.h"
 #include "support/BigAmounts.h"
+#include "support/MessageLog.h"
 #include "support/WindowFixture.h"
 #include "ui/BaseWindowContextData.h"
 #include "ui/EffectPoolManager.h"
@@ -25,7 +26,7 @@ namespace mainviewtest {
 
 using testsupport::Big;
 
-class MainViewTest : public testsupport::WindowTest {
+class MainViewTest : public testsupport::WindowTest, protected testsupport::MessageLog {
  protected:
   // The main screen on its own: the first-time guide counts as finished (its overlay would
   // catch the clicks) unless a test sets another step.
@@ -57,17 +58,6 @@ class MainViewTest : public testsupport::WindowTest {
   gui::Sprite& SpriteOf(const std::string& name) { return *Obj(name).GetComponent<gui::Sprite>(); }
   float Fill(const std::string& name) { return SpriteOf(name).fillAmount(); }
 
-  // Records every send of the name from now on.
-  void Record(MessageName name) {
-    MessageManager::Instance().RegisterMessage(
-        name, MessageDelegate::FromCallable([this](const MessageBody& body) { sent.push_back(body); }));
-  }
-  std::vector<MessageBody> Sent(MessageName name) const {
-    std::vector<MessageBody> found;
-    for (const MessageBody& body : sent)
-      if (body.name == name) found.push_back(body);
-    return found;
-  }
   static void Send(MessageName name, std::vector<MessageParam> param = {}) {
     MessageManager::Instance().SendMessage(name, std::move(param));
   }
@@ -77,8 +67,6 @@ class MainViewTest : public testsupport::WindowTest {
   double Coins() { return Goods().CoinCount().CurrentDoubleNumber(); }
   double StrengthNow() { return Goods().StrengthCount().CurrentDoubleNumber(); }
   int Level() { return Trainer().TrainerSaveModel().TrainerLevel; }
-
-  std::vector<MessageBody> sent;
 };
 
 }  // namespace mainviewtest

@@ -15,22 +15,19 @@
 #include <vector>
 
 #include "core/GameScenes.h"
-#include "core/InitState.h"
-#include "net/DomainScoreTable.h"
 #include "net/NetworkManager.h"
 #include "platform/engine/AudioDevice.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/gui/Localization.h"
 #include "platform/gui/Pointer.h"
 #include "platform/gui/Root.h"
 #include "platform/render/Window.h"
 #include "support/EngineFixture.h"
+#include "support/ProcessReset.h"
 #include "ui/Singleton.h"
 #include "ui/UICenterMasterManager.h"
-#include "ui/UIManagerBase.h"
 #include "ui/WindowBase.h"
 #include "unit/net/FakeTransport.h"
 
@@ -177,14 +174,7 @@ class StartupTest : public ::testing::Test {
     return window->SaveScreenshot(folder / (name + ".png"));
   }
 
-  static void ResetProcess() {
-    SingletonRegistry::DestroyAll();
-    InitState::IsInit = false;
-    DomainScoreTable::ResetAll();
-    UIManagerBase::CurrentLinkedListWindowID.clear();
-    gui::Localization::Clear();
-    gui::Pointer::Reset();
-  }
+  static void ResetProcess() { testsupport::ResetProcess(); }
 
   engine::RuntimePlatform platform = engine::RuntimePlatform::Android;
   FakeTransport* transport = nullptr;
