@@ -1,6 +1,7 @@
 #include "platform/render/FrameRecord.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -158,6 +159,34 @@ void FrameRecord::CullHidden() {
   commands_.resize(kept);
 }
 
+void FrameRecord::VisibleIn(const RectI& area, std::vector<const DrawCommand*>& visible) const {
+  visible.clear();
+  std::array<RectI, kMaxCovers> covers;
+  size_t coverCount = 0;
+  for (size_t i = commands_.size(); i-- > 0;) {
+    const DrawCommand& c = commands_[i];
+    RectI touched = Intersection(c.bounds, area);
+    if (IsEmpty(touched) ||
+        std::any_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(coverCount),
+                    [&](const RectI& cover) { return Contains(cover, touched); }))
+      continue;
+    visible.push_back(&c);
+    if (!c.opaque) continue;
+    RectI cover = Intersection(c.covers, area);
+    if (cover == area) break;
+    if (AreaOf(cover) < kMinCoverArea) continue;
+    if (coverCount < kMaxCovers) {
+      covers[coverCount++] = cover;
+      continue;
+    }
+    auto smallest = std::min_element(covers.begin(), covers.end(), [](const RectI& a, const RectI& b) {
+      return AreaOf(a) < AreaOf(b);
+    });
+    if (AreaOf(*smallest) < AreaOf(cover)) *smallest = cover;
+  }
+  std::reverse(visible.begin(), visible.end());
+}
+
 bool FrameRecord::Same(const DrawCommand& a, const FrameRecord& other, const DrawCommand& b) const {
   if (a.hash != b.hash || a.kind != b.kind || a.blend != b.blend || a.color != b.color || a.serial != b.serial ||
       !(a.source == b.source) || !(a.target == b.target) || !(a.clip == b.clip) || !(a.bounds == b.bounds))
@@ -203,7 +232,7 @@ void FrameRecord::WidenForScaledCopies(DamageRegion& damage) const {
       if (!c.scaled) continue;
       for (const RectI& r : damage.Rects())
         if (Overlaps(r, c.bounds) && !Contains(r, c.bounds)) {
-          damage.Add(c.bounds);
+          damage.AddJoined(c.bounds);
           widened = true;
           break;
         }

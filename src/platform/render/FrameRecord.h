@@ -50,6 +50,10 @@ class FrameRecord {
 
   // Drops the commands that opaque ones drawn later cover entirely.
   void CullHidden();
+  // The commands that can show within `area`, in painting order, into `visible`: one an opaque
+  // command drawn later covers wherever it touches the area is left out, and so is all below
+  // an opaque command covering the whole area.
+  void VisibleIn(const RectI& area, std::vector<const DrawCommand*>& visible) const;
   // Adds to `damage` what differs from `previous`.
   void DamageAgainst(const FrameRecord& previous, DamageRegion& damage) const;
   // Grows the damage until no scaled copy is cut by its edge: a scaled copy sampled from a cut
