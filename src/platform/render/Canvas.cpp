@@ -573,6 +573,7 @@ int64_t Canvas::CacheBytes() const {
   for (const auto& [key, text] : caches_->texts) add(text.get());
   for (const auto& [key, art] : caches_->art) add(art.get());
   add(recording_->target.get());
+  add(recording_->backdrop.texture.get());
   return bytes;
 }
 

@@ -2,6 +2,7 @@
 // and drawn again where they differ, on the picture kept between frames.
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -12,6 +13,43 @@
 #include "platform/render/FrameRecord.h"
 
 namespace render {
+
+namespace {
+
+// A backdrop stack is drawn into a texture when it covers at least this share of the frame.
+constexpr int64_t kBackdropShare = 4;
+
+// One opaque copy of the texture holding the stack, where the stack's opaque copy lies.
+DrawCommand FlatBackdrop(CanvasTexture& texture, const DrawCommand& base, const BackdropStack& stack) {
+  DrawCommand flat;
+  flat.kind = DrawCommand::Kind::Copy;
+  flat.blend = BlendMode::Blend;
+  flat.opaque = true;
+  flat.color = 0xFFFFFFFF;
+  flat.texture = &texture;
+  flat.serial = texture.serial;
+  flat.source = {0, 0, static_cast<float>(stack.area.width), static_cast<float>(stack.area.height)};
+  flat.target = {static_cast<float>(stack.area.x), static_cast<float>(stack.area.y), flat.source.width,
+                 flat.source.height};
+  flat.clip = base.clip;
+  flat.bounds = flat.covers = stack.area;
+  return flat;
+}
+
+// The stack's commands among those visible in a rectangle replaced by the one copy. Left as they
+// are when the opaque copy itself is hidden there (they are drawn one by one then, as always).
+void Substitute(std::vector<const DrawCommand*>& visible, const FrameRecord& record, const BackdropStack& stack,
+                const DrawCommand& flat) {
+  const DrawCommand* first = &record.Commands()[stack.first];
+  const DrawCommand* end = first + stack.count;
+  auto base = std::find(visible.begin(), visible.end(), first);
+  if (base == visible.end()) return;
+  *base = &flat;
+  auto layers = std::find_if(base + 1, visible.end(), [&](const DrawCommand* c) { return c >= end; });
+  visible.erase(base + 1, layers);
+}
+
+}  // namespace
 
 void Canvas::SetPartialRedraw(bool on, bool ownTarget) {
   if (!on) {
@@ -102,9 +140,14 @@ const FrameReport& Canvas::EndRecording() {
     // Without partial redraw a command keeps to its own clip; the clear is BeginFrame's.
     for (const DrawCommand& command : current.Commands()) Draw(command, current, command.clip);
   } else {
+    // The large backdrop under what changes, with the still layers on it, drawn as one copy.
+    BackdropStack stack = current.FindBackdrop(AreaOf(size) / kBackdropShare, recording_->shown);
+    CanvasTexture* backdrop = recording_->redrawingLast ? nullptr : BackdropFor(current, stack);
+    DrawCommand flat = backdrop ? FlatBackdrop(*backdrop, current.Commands()[stack.first], stack) : DrawCommand{};
     std::vector<const DrawCommand*>& visible = recording_->visible;
     for (const RectI& area : damage.Rects()) {
       current.VisibleIn(area, visible);
+      if (backdrop) Substitute(visible, current, stack, flat);
       for (const DrawCommand* command : visible) Draw(*command, current, Intersection(command->clip, area));
     }
   }
@@ -117,13 +160,49 @@ const FrameReport& Canvas::EndRecording() {
   return report_;
 }
 
+CanvasTexture* Canvas::BackdropFor(const FrameRecord& record, const BackdropStack& stack) {
+  auto& kept = recording_->backdrop;
+  if (stack.count == 0) {
+    kept = {};
+    return nullptr;
+  }
+  const RectI& area = stack.area;
+  CanvasTexture* texture = kept.texture.get();
+  if (texture && kept.key == stack.key && texture->width == area.width && texture->height == area.height)
+    return texture;
+  auto made = std::make_unique<CanvasTexture>();
+  made->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.width,
+                                    area.height);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (!made->texture || SDL_SetRenderTarget(renderer_, made->texture) != 0) {
+    kept = {};
+    return nullptr;
+  }
+  made->width = area.width, made->height = area.height;
+  made->serial = NextTextureSerial();
+  made->opaque = true;  // an opaque copy lies under all of it
+  RectI inside{0, 0, area.width, area.height};
+  for (size_t i = stack.first; i < stack.first + stack.count; ++i) {
+    DrawCommand moved = record.Commands()[i];
+    moved.target.x -= static_cast<float>(area.x), moved.target.y -= static_cast<float>(area.y);
+    Draw(moved, record, inside);
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(made->texture, SDL_BLENDMODE_BLEND);
+  kept.texture = std::move(made);
+  kept.key = stack.key;
+  return kept.texture.get();
+}
+
 void Canvas::RedrawLast() {
   if (!partial_ || recordingOn_) return;
   FrameReport kept = report_;
   std::swap(recording_->current, recording_->shown);
   invalid_ = true;
   recordingOn_ = true;
+  recording_->redrawingLast = true;
   EndRecording();
+  recording_->redrawingLast = false;
   report_ = kept;
 }
 

@@ -159,6 +159,45 @@ void FrameRecord::CullHidden() {
   commands_.resize(kept);
 }
 
+namespace {
+
+// The pixels a copy onto whole pixels draws, exactly; empty for any other command.
+RectI ExactTarget(const DrawCommand& c) {
+  const RectF& t = c.target;
+  if (c.kind != DrawCommand::Kind::Copy || c.scaled || t.x != std::floor(t.x) || t.y != std::floor(t.y) ||
+      t.width != std::floor(t.width) || t.height != std::floor(t.height))
+    return {};
+  RectI exact{static_cast<int>(t.x), static_cast<int>(t.y), static_cast<int>(t.width), static_cast<int>(t.height)};
+  return Contains(c.clip, exact) ? exact : RectI{};
+}
+
+}  // namespace
+
+BackdropStack FrameRecord::FindBackdrop(int64_t minArea, const FrameRecord& previous) const {
+  // What is the same as in the frame before, at the same place in the painting order.
+  auto still = [&](size_t j) {
+    return j < previous.commands_.size() && Same(commands_[j], previous, previous.commands_[j]);
+  };
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    const DrawCommand& base = commands_[i];
+    if (!base.opaque || base.color != 0xFFFFFFFF || !still(i)) continue;
+    RectI area = ExactTarget(base);
+    if (AreaOf(area) < minArea) continue;
+    size_t end = i + 1;
+    while (end < commands_.size()) {
+      const DrawCommand& layer = commands_[end];
+      RectI drawn = ExactTarget(layer);
+      if (IsEmpty(drawn) || !Contains(area, drawn) || layer.blend != BlendMode::Blend || !still(end)) break;
+      ++end;
+    }
+    if (end == i + 1) continue;
+    uint64_t key = 0xCBF29CE484222325ull;
+    for (size_t j = i; j < end; ++j) key = Mix(key, commands_[j].hash);
+    return {i, end - i, area, key};
+  }
+  return {};
+}
+
 void FrameRecord::VisibleIn(const RectI& area, std::vector<const DrawCommand*>& visible) const {
   visible.clear();
   std::array<RectI, kMaxCovers> covers;
