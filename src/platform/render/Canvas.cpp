@@ -15,6 +15,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Atlas.h"
+#include "platform/render/CanvasRecording.h"
+#include "platform/render/CanvasTexture.h"
 #include "platform/render/FontFace.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FrameRecord.h"
@@ -26,28 +28,10 @@ static_assert(offsetof(render::Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace render {
 
-struct CanvasTexture {
-  SDL_Texture* texture = nullptr;
-  int width = 0;
-  int height = 0;
-  int64_t lastUsed = 0;
-  // Unique for the process: how a recorded frame tells textures apart (addresses are reused).
-  uint64_t serial = 0;
-  bool opaque = false;  // every pixel's alpha is full
-  // Copies with a tint baked in (see Canvas::TintedTexture); a copy's own tint, packed as ARGB.
-  std::vector<std::unique_ptr<CanvasTexture>> tinted;
-  uint32_t tint = 0xFFFFFFFF;
-  // Parts of it stretched to another size once (see Canvas::ScaledCopy): what part, how large.
-  std::vector<std::unique_ptr<CanvasTexture>> scaled;
-  SDL_Rect scaledFrom{};
-
-  CanvasTexture() = default;
-  CanvasTexture(const CanvasTexture&) = delete;
-  CanvasTexture& operator=(const CanvasTexture&) = delete;
-  ~CanvasTexture() {
-    if (texture) SDL_DestroyTexture(texture);
-  }
-};
+uint64_t NextTextureSerial() {
+  static uint64_t serial = 0;
+  return ++serial;
+}
 
 namespace {
 
@@ -63,11 +47,6 @@ constexpr int kMaxRasterSide = 4096;
 uint8_t Channel(float v) { return engine::Color::Byte(v); }
 
 uint32_t Packed(engine::Color c) { return c.PackedArgb(); }
-
-uint64_t NextSerial() {
-  static uint64_t serial = 0;
-  return ++serial;
-}
 
 // Whether every pixel of the surface has full alpha (then it can be copied without blending).
 bool IsOpaque(SDL_Surface* surface) {
@@ -104,7 +83,7 @@ std::unique_ptr<CanvasTexture> Stretch(SDL_Renderer* renderer, const CanvasTextu
   copy->texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy->texture) return nullptr;
   copy->width = width, copy->height = height;
-  copy->serial = NextSerial();
+  copy->serial = NextTextureSerial();
   copy->opaque = texture.opaque;
   copy->scaledFrom = from;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
@@ -132,7 +111,7 @@ std::unique_ptr<CanvasTexture> Bake(SDL_Renderer* renderer, const CanvasTexture&
   baked->width = texture.width;
   baked->height = texture.height;
   baked->tint = tint;
-  baked->serial = NextSerial();
+  baked->serial = NextTextureSerial();
   baked->opaque = texture.opaque && tint >> 24 == 0xFF;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, baked->texture) != 0) return nullptr;
@@ -157,7 +136,7 @@ std::unique_ptr<CanvasTexture> TextureFrom(SDL_Renderer* renderer, SDL_Surface* 
   texture->texture = SDL_CreateTextureFromSurface(renderer, surface);
   texture->width = surface->w;
   texture->height = surface->h;
-  texture->serial = NextSerial();
+  texture->serial = NextTextureSerial();
   texture->opaque = IsOpaque(surface);
   SDL_FreeSurface(surface);
   if (!texture->texture) return nullptr;
@@ -272,14 +251,6 @@ struct Canvas::Caches {
   }
 };
 
-// Two frames' records: the one being made and the one on screen.
-struct Canvas::Recording {
-  FrameRecord current;
-  FrameRecord shown;
-  std::unique_ptr<CanvasTexture> target;  // the kept picture, when the canvas has its own
-  RectI outputSize;                        // the output's, when it keeps the picture itself
-};
-
 Canvas::Canvas(SDL_Renderer* renderer)
     : renderer_(renderer), caches_(std::make_unique<Caches>()), recording_(std::make_unique<Recording>()) {}
 
@@ -318,116 +289,6 @@ void Canvas::Sweep() {
   for (auto& [key, text] : caches_->texts)
     if (text) DropUnusedTints(*text, textBefore);
   std::erase_if(caches_->art, [&](const auto& entry) { return entry.second->lastUsed < rasterBefore; });
-}
-
-void Canvas::SetPartialRedraw(bool on, bool ownTarget) {
-  if (!on) {
-    if (recording_->target && SDL_GetRenderTarget(renderer_) == recording_->target->texture)
-      SDL_SetRenderTarget(renderer_, nullptr);
-    recording_->target.reset();
-  }
-  partial_ = on;
-  ownTarget_ = on && ownTarget;
-  invalid_ = true;
-}
-
-// The canvas's own target, the output's size, made anew (and drawn whole) when that changes.
-void Canvas::PrepareTarget() {
-  if (!ownTarget_) {
-    // The output itself keeps the picture, unless it was made anew at another size.
-    RectI size = Whole();
-    if (!(size == recording_->outputSize)) invalid_ = true;
-    recording_->outputSize = size;
-    return;
-  }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  auto& target = recording_->target;
-  if (!target || target->width != w || target->height != h) {
-    target.reset();
-    auto made = std::make_unique<CanvasTexture>();
-    made->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!made->texture) {
-      engine::Log::Warning("no texture to keep the picture in (", SDL_GetError(), "); every frame is drawn whole");
-      partial_ = ownTarget_ = false;
-      return;
-    }
-    made->width = w, made->height = h;
-    target = std::move(made);
-    invalid_ = true;
-  }
-  SDL_SetRenderTarget(renderer_, target->texture);
-}
-
-void Canvas::CopyTargetToOutput() {
-  if (!ownTarget_ || !recording_->target) return;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetTextureBlendMode(recording_->target->texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(recording_->target->texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(recording_->target->texture, 255);
-  SDL_RenderCopy(renderer_, recording_->target->texture, nullptr, nullptr);
-}
-
-void Canvas::BeginRecording() {
-  recordingOn_ = true;
-  recording_->current.Clear();
-  ResetClip();
-  if (partial_ && clearPending_) {
-    auto w = static_cast<float>(Width()), h = static_cast<float>(Height());
-    engine::Color opaque = background_;
-    opaque.a = 1;
-    recording_->current.AddFill({0, 0, w, h}, Packed(opaque), Whole());
-  }
-  clearPending_ = false;
-}
-
-const FrameReport& Canvas::EndRecording() {
-  if (!recordingOn_) return report_;
-  recordingOn_ = false;
-  FrameRecord& current = recording_->current;
-  current.CullHidden();
-  report_ = {};
-  report_.commands = current.Commands().size();
-  RectI whole = Whole();
-  DamageRegion damage(whole);
-  RectI size{0, 0, whole.width, whole.height};
-  if (!partial_ || invalid_) {
-    damage.AddWhole();
-  } else {
-    current.DamageAgainst(recording_->shown, damage);
-    current.WidenForScaledCopies(damage);
-    // Most of the frame changed: one pass over it all costs less than many clipped ones.
-    if (damage.Area() * 3 > AreaOf(size) * 2) damage.AddWhole();
-  }
-  invalid_ = false;
-  for (const RectI& area : damage.Rects())
-    for (const DrawCommand& command : current.Commands()) {
-      // Without partial redraw a command keeps to its own clip; the clear is BeginFrame's.
-      if (!partial_) {
-        Draw(command, current, command.clip);
-        continue;
-      }
-      if (Overlaps(area, command.bounds)) Draw(command, current, Intersection(command.clip, area));
-    }
-  ResetClip();
-  report_.drawn = !damage.IsEmpty();
-  report_.whole = damage.IsWhole();
-  report_.pixels = damage.Area();
-  report_.rects = damage.Rects();
-  if (partial_) std::swap(recording_->current, recording_->shown);
-  return report_;
-}
-
-void Canvas::RedrawLast() {
-  if (!partial_ || recordingOn_) return;
-  FrameReport kept = report_;
-  std::swap(recording_->current, recording_->shown);
-  invalid_ = true;
-  recordingOn_ = true;
-  EndRecording();
-  report_ = kept;
 }
 
 void Canvas::Flush() { SDL_RenderFlush(renderer_); }
@@ -548,28 +409,6 @@ CanvasTexture* Canvas::ScaledCopy(CanvasTexture& texture, const RectF& source, c
   return scaled.back().get();
 }
 
-// A recorded command, drawn now within `clip`.
-void Canvas::Draw(const DrawCommand& command, const FrameRecord& record, const RectI& clip) {
-  if (IsEmpty(clip)) return;
-  ApplyClip(&clip);
-  auto color = [](uint32_t argb) {
-    return engine::Color{static_cast<float>(argb >> 16 & 0xFF) / 255, static_cast<float>(argb >> 8 & 0xFF) / 255,
-                         static_cast<float>(argb & 0xFF) / 255, static_cast<float>(argb >> 24) / 255};
-  };
-  switch (command.kind) {
-    case DrawCommand::Kind::Fill: FillRect(command.target, color(command.color)); break;
-    case DrawCommand::Kind::Copy:
-      DrawTexture({command.texture, command.texture->width, command.texture->height}, command.source, command.target,
-                  color(command.color), command.blend);
-      break;
-    case DrawCommand::Kind::Triangles:
-      DrawTriangles({command.texture, command.texture ? command.texture->width : 0,
-                     command.texture ? command.texture->height : 0},
-                    record.VerticesOf(command), record.IndicesOf(command), command.blend);
-      break;
-  }
-}
-
 // --- textures
 
 TextureView Canvas::SpriteTexture(const AtlasSprite& sprite, int width, int height, RasterMatch match) {
@@ -672,7 +511,7 @@ TextureView Canvas::ArtTexture(uint64_t key, int width, int height, const std::f
   art->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!art->texture) return {};
   art->width = width, art->height = height;
-  art->serial = NextSerial();
+  art->serial = NextTextureSerial();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, art->texture) != 0) return {};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -734,6 +573,7 @@ int64_t Canvas::CacheBytes() const {
   for (const auto& [key, text] : caches_->texts) add(text.get());
   for (const auto& [key, art] : caches_->art) add(art.get());
   add(recording_->target.get());
+  add(recording_->backdrop.texture.get());
   return bytes;
 }
 

@@ -31,6 +31,7 @@ namespace render {
 
 struct AtlasSprite;
 struct CanvasTexture;
+struct BackdropStack;
 struct DrawCommand;
 class FrameRecord;
 
@@ -152,6 +153,9 @@ class Canvas {
   struct Caches;
   struct Recording;
   void Draw(const DrawCommand& command, const FrameRecord& record, const RectI& clip);
+  // The texture that holds the stack's pixels, drawn anew when the stack is another; null where
+  // there is no stack or no texture can be made.
+  CanvasTexture* BackdropFor(const FrameRecord& record, const BackdropStack& stack);
   void ApplyClip(const RectI* clip);
   RectI Whole() const { return {0, 0, Width(), Height()}; }
   void PrepareTarget();

@@ -35,16 +35,28 @@ bool Touches(const RectI& a, const RectI& b) {
   return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
+// Two boxes drawn as one when their bounding box costs little more than the two of them
+// (pixels where they overlap are drawn twice otherwise); a box inside another always joins it.
+bool WorthJoining(const RectI& a, const RectI& b) {
+  if (!Touches(a, b)) return false;
+  if (Contains(a, b) || Contains(b, a)) return true;
+  return AreaOf(Union(a, b)) <= AreaOf(a) + AreaOf(b) + DamageRegion::kJoinSlack;
+}
+
 }  // namespace
 
-void DamageRegion::Add(RectI rect) {
+void DamageRegion::Add(RectI rect) { Merge(rect, false); }
+
+void DamageRegion::AddJoined(RectI rect) { Merge(rect, true); }
+
+void DamageRegion::Merge(RectI rect, bool joinAll) {
   rect = Intersection(rect, bounds_);
   if (render::IsEmpty(rect)) return;
   // A merged box may now touch others: keep merging until it stands alone.
   for (bool merged = true; merged;) {
     merged = false;
     for (size_t i = 0; i < rects_.size(); ++i)
-      if (Touches(rects_[i], rect)) {
+      if (joinAll ? Touches(rects_[i], rect) : WorthJoining(rects_[i], rect)) {
         rect = Union(rect, rects_[i]);
         rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
         merged = true;
@@ -62,6 +74,12 @@ void DamageRegion::Add(RectI rect) {
 void DamageRegion::AddWhole() {
   if (render::IsEmpty(bounds_)) return;
   rects_.assign(1, bounds_);
+}
+
+DamageRegion DamageRegion::Joined() const {
+  DamageRegion joined(bounds_);
+  for (const RectI& r : rects_) joined.AddJoined(r);
+  return joined;
 }
 
 int64_t DamageRegion::Area() const {

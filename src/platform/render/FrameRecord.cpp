@@ -1,6 +1,7 @@
 #include "platform/render/FrameRecord.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -158,6 +159,73 @@ void FrameRecord::CullHidden() {
   commands_.resize(kept);
 }
 
+namespace {
+
+// The pixels a copy onto whole pixels draws, exactly; empty for any other command.
+RectI ExactTarget(const DrawCommand& c) {
+  const RectF& t = c.target;
+  if (c.kind != DrawCommand::Kind::Copy || c.scaled || t.x != std::floor(t.x) || t.y != std::floor(t.y) ||
+      t.width != std::floor(t.width) || t.height != std::floor(t.height))
+    return {};
+  RectI exact{static_cast<int>(t.x), static_cast<int>(t.y), static_cast<int>(t.width), static_cast<int>(t.height)};
+  return Contains(c.clip, exact) ? exact : RectI{};
+}
+
+}  // namespace
+
+BackdropStack FrameRecord::FindBackdrop(int64_t minArea, const FrameRecord& previous) const {
+  // What is the same as in the frame before, at the same place in the painting order.
+  auto still = [&](size_t j) {
+    return j < previous.commands_.size() && Same(commands_[j], previous, previous.commands_[j]);
+  };
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    const DrawCommand& base = commands_[i];
+    if (!base.opaque || base.color != 0xFFFFFFFF || !still(i)) continue;
+    RectI area = ExactTarget(base);
+    if (AreaOf(area) < minArea) continue;
+    size_t end = i + 1;
+    while (end < commands_.size()) {
+      const DrawCommand& layer = commands_[end];
+      RectI drawn = ExactTarget(layer);
+      if (IsEmpty(drawn) || !Contains(area, drawn) || layer.blend != BlendMode::Blend || !still(end)) break;
+      ++end;
+    }
+    if (end == i + 1) continue;
+    uint64_t key = 0xCBF29CE484222325ull;
+    for (size_t j = i; j < end; ++j) key = Mix(key, commands_[j].hash);
+    return {i, end - i, area, key};
+  }
+  return {};
+}
+
+void FrameRecord::VisibleIn(const RectI& area, std::vector<const DrawCommand*>& visible) const {
+  visible.clear();
+  std::array<RectI, kMaxCovers> covers;
+  size_t coverCount = 0;
+  for (size_t i = commands_.size(); i-- > 0;) {
+    const DrawCommand& c = commands_[i];
+    RectI touched = Intersection(c.bounds, area);
+    if (IsEmpty(touched) ||
+        std::any_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(coverCount),
+                    [&](const RectI& cover) { return Contains(cover, touched); }))
+      continue;
+    visible.push_back(&c);
+    if (!c.opaque) continue;
+    RectI cover = Intersection(c.covers, area);
+    if (cover == area) break;
+    if (AreaOf(cover) < kMinCoverArea) continue;
+    if (coverCount < kMaxCovers) {
+      covers[coverCount++] = cover;
+      continue;
+    }
+    auto smallest = std::min_element(covers.begin(), covers.end(), [](const RectI& a, const RectI& b) {
+      return AreaOf(a) < AreaOf(b);
+    });
+    if (AreaOf(*smallest) < AreaOf(cover)) *smallest = cover;
+  }
+  std::reverse(visible.begin(), visible.end());
+}
+
 bool FrameRecord::Same(const DrawCommand& a, const FrameRecord& other, const DrawCommand& b) const {
   if (a.hash != b.hash || a.kind != b.kind || a.blend != b.blend || a.color != b.color || a.serial != b.serial ||
       !(a.source == b.source) || !(a.target == b.target) || !(a.clip == b.clip) || !(a.bounds == b.bounds))
@@ -203,7 +271,7 @@ void FrameRecord::WidenForScaledCopies(DamageRegion& damage) const {
       if (!c.scaled) continue;
       for (const RectI& r : damage.Rects())
         if (Overlaps(r, c.bounds) && !Contains(r, c.bounds)) {
-          damage.Add(c.bounds);
+          damage.AddJoined(c.bounds);
           widened = true;
           break;
         }

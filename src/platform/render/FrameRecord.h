@@ -38,6 +38,16 @@ struct DrawCommand {
   uint64_t hash = 0;
 };
 
+// An opaque copy that fills a large part of the frame and the plain copies drawn right after it
+// within it, all as they were in the frame before: a stack that can be drawn once into a
+// texture of its own and copied from there while it holds.
+struct BackdropStack {
+  size_t first = 0;  // the opaque copy's index
+  size_t count = 0;  // it and the layers above it
+  RectI area;        // what it covers, exactly
+  uint64_t key = 0;  // the same key, the same pixels
+};
+
 class FrameRecord {
  public:
   void Clear();
@@ -50,6 +60,13 @@ class FrameRecord {
 
   // Drops the commands that opaque ones drawn later cover entirely.
   void CullHidden();
+  // The commands that can show within `area`, in painting order, into `visible`: one an opaque
+  // command drawn later covers wherever it touches the area is left out, and so is all below
+  // an opaque command covering the whole area.
+  void VisibleIn(const RectI& area, std::vector<const DrawCommand*>& visible) const;
+  // The first backdrop stack of at least `minArea` pixels with a layer above its opaque copy,
+  // the same in `previous` at the same places; count 0 when there is none.
+  BackdropStack FindBackdrop(int64_t minArea, const FrameRecord& previous) const;
   // Adds to `damage` what differs from `previous`.
   void DamageAgainst(const FrameRecord& previous, DamageRegion& damage) const;
   // Grows the damage until no scaled copy is cut by its edge: a scaled copy sampled from a cut

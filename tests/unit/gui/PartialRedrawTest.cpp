@@ -2,7 +2,8 @@
 // rotated, retinted, faded, relabelled, reordered, re-sprited, refilled, hidden and shown again,
 // scrolled under a clip), the partially drawn picture must be the one the same frame drawn whole
 // gives; a frame where nothing changed must draw nothing, a small change must redraw a small area,
-// and what an opaque backdrop hides must not be drawn at all.
+// and what an opaque backdrop hides must not be drawn at all. The backdrop with the still art on
+// it is drawn from a texture of its own, made again when that art changes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +33,8 @@ class PartialRedrawTest : public ::testing::TestWithParam<bool> {
     back->AddComponent<gui::Panel>();
     backdrop = MakeSprite("Backdrop", back, {0, 0}, {1080, 1920}, 0);
     hidden = MakeSprite("Disc", back, {-300, -500}, {200, 200}, -1);  // under the backdrop
+    // Still art on the backdrop: the two are drawn once into a texture and copied from there.
+    layer = MakeSprite("Frame", back, {300, -760}, {200, 120}, 1);
     engine::GameObject* front = engine::GameObject::Create("Front", rootObject);
     front->AddComponent<gui::Panel>()->SetDepth(1);
     disc = MakeSprite("Disc", front, {-250, 400}, {300, 300}, 1);
@@ -91,6 +94,7 @@ class PartialRedrawTest : public ::testing::TestWithParam<bool> {
   engine::GameObject* rootObject = nullptr;
   gui::Sprite* backdrop = nullptr;
   gui::Sprite* hidden = nullptr;
+  gui::Sprite* layer = nullptr;
   gui::Sprite* disc = nullptr;
   gui::Sprite* frame = nullptr;
   gui::Sprite* bar = nullptr;
@@ -105,6 +109,10 @@ TEST_P(PartialRedrawTest, EveryKindOfChangeRedrawsWhatTheWholeFrameShows) {
     std::function<void()> apply;
   };
   const std::vector<Change> changes{
+      {"moved over the art on the backdrop", [&] { disc->gameObject()->SetLocalPosition({260, -720, 0}); }},
+      {"the art on the backdrop moved", [&] { layer->gameObject()->SetLocalPosition({280, -740, 0}); }},
+      {"the art on the backdrop retinted", [&] { layer->SetColor({0.3f, 0.5f, 0.9f, 1}); }},
+      {"moved over the art on the backdrop again", [&] { disc->gameObject()->SetLocalPosition({320, -780, 0}); }},
       {"moved", [&] { disc->gameObject()->SetLocalPosition({-200, 350, 0}); }},
       {"moved over another", [&] { disc->gameObject()->SetLocalPosition({100, 300, 0}); }},
       {"scaled", [&] { frame->gameObject()->SetLocalScale({1.2f, 0.8f, 1}); }},
