@@ -3,7 +3,10 @@
 // T threads. Prints "listening on 127.0.0.1:PORT" and serves until killed.
 //
 // FixedReplyServer [--threads T]
-#include <boost/asio.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <cstdio>
@@ -11,7 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
-#include <utility>  // before Asio, whose coroutine header uses std::exchange
+#include <utility>
 #include <vector>
 
 namespace asio = boost::asio;

@@ -8,7 +8,14 @@
 // HttpLoad --port P [--connections C] [--seconds S] [--path PATH] [--login] [--slow N] [--threads T]
 #include <algorithm>
 #include <atomic>
-#include <boost/asio.hpp>
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <chrono>
@@ -19,7 +26,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <utility>  // before Asio, whose coroutine header uses std::exchange
+#include <utility>
 #include <vector>
 
 namespace asio = boost::asio;
