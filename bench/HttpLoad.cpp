@@ -5,7 +5,7 @@
 // from 127.0.0.2 on (100 per address) that send a request head one byte a second and dial again
 // when the server closes them, the way a slow or hostile client population does.
 //
-// HttpLoad --port P [--connections C] [--seconds S] [--path PATH] [--login] [--slow N] [--threads T]
+// HttpLoad --port P [--connections C] [--seconds S] [--path PATH] [--login|--report] [--slow N] [--threads T]
 #include <algorithm>
 #include <atomic>
 #include <boost/asio/buffer.hpp>
@@ -43,6 +43,7 @@ struct Settings {
   double seconds = 5;
   std::string path = "/qb_auth/timestamp";
   bool login = false;
+  bool report = false;  // an active-user report, a new one each time
   int slow = 0;
   int threads = 2;
 };
@@ -64,6 +65,15 @@ std::string LoginBody(int connection, uint64_t counter) {
          R"("timezone":0,"mcc_mnc":"","carrier":"","os_version":"Android OS 13","device_model":"Trainer Phone",)"
          R"("device_name":"phone","resolution":"1080x1920","uid":"","gaid":"","android_id":")" +
          device + "\"}";
+}
+
+// An active-user report that no earlier one equals, so that each is stored.
+std::string ReportBody(int connection, uint64_t counter) {
+  return R"({"uid":"load-)" + std::to_string(connection) +
+         R"(","app_pkg":"com.example.idletrainer",)"
+         R"("app_id":"it_948a8fc50fa0c628","app_version":"1.0.0","platform":"Android","country":"US",)"
+         R"("timestamp_milli":")" +
+         std::to_string(counter) + "\"}";
 }
 
 // One measuring connection: request, reply, again, until `end`.
@@ -100,11 +110,12 @@ class Client : public std::enable_shared_from_this<Client> {
 
   void Send() {
     if (Clock::now() >= end_) return;
-    request_ = {settings_.login ? http::verb::post : http::verb::get, settings_.path, 11};
+    bool post = settings_.login || settings_.report;
+    request_ = {post ? http::verb::post : http::verb::get, settings_.path, 11};
     request_.set(http::field::host, "127.0.0.1");
-    if (settings_.login) {
+    if (post) {
       request_.set(http::field::content_type, "application/json");
-      request_.body() = LoginBody(index_, counter_++);
+      request_.body() = settings_.login ? LoginBody(index_, counter_++) : ReportBody(index_, counter_++);
     }
     request_.prepare_payload();
     sent_ = Clock::now();
@@ -199,12 +210,13 @@ class Dripper : public std::enable_shared_from_this<Dripper> {
 
 Settings Parse(int argc, char** argv) {
   Settings settings;
-  for (int i = 1; i + 1 < argc || (i < argc && std::strcmp(argv[i], "--login") == 0); ++i) {
+  for (int i = 1; i < argc; ++i) {
     std::string name = argv[i];
-    if (name == "--login") {
-      settings.login = true;
+    if (name == "--login" || name == "--report") {
+      (name == "--login" ? settings.login : settings.report) = true;
       continue;
     }
+    if (i + 1 >= argc) break;
     std::string value = argv[++i];
     if (name == "--port") settings.port = static_cast<unsigned short>(std::atoi(value.c_str()));
     if (name == "--connections") settings.connections = std::atoi(value.c_str());
@@ -214,6 +226,7 @@ Settings Parse(int argc, char** argv) {
     if (name == "--threads") settings.threads = std::atoi(value.c_str());
   }
   if (settings.login && settings.path == "/qb_auth/timestamp") settings.path = "/qb_auth/auth_user";
+  if (settings.report && settings.path == "/qb_auth/timestamp") settings.path = "/qb_report/activities/user_active";
   return settings;
 }
 
@@ -222,8 +235,9 @@ Settings Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   Settings settings = Parse(argc, argv);
   if (settings.port == 0) {
-    std::fprintf(stderr,
-                 "usage: HttpLoad --port P [--connections C] [--seconds S] [--path PATH] [--login] [--slow N]\n");
+    std::fprintf(
+        stderr,
+        "usage: HttpLoad --port P [--connections C] [--seconds S] [--path PATH] [--login|--report] [--slow N]\n");
     return 2;
   }
   Totals totals;

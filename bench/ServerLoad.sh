@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Load of trainer-server on loopback, measured with bench/HttpLoad (the load generator, built
-# with the benchmarks): requests per second and 99th-percentile latency of the timestamp and
-# login routes, beside a minimal server on the same HTTP library with a fixed reply (the
+# with the benchmarks): requests per second and 99th-percentile latency of the timestamp, login
+# and active-user report routes, beside a minimal server on the same HTTP library with a fixed reply (the
 # ceiling, bench/FixedReplyServer) measured in the same run, the two alternating three times
 # (the best of each counts, so that a busy moment of the machine weighs on neither alone); then
 # the timestamp route with 1,000 slow connections attached. The servers get two CPUs by taskset (the target machine's
@@ -109,6 +109,7 @@ for round in 1 2 3; do
 done
 measure "POST /qb_auth/auth_user, 32 conn" "$server_port" 32 --login
 login_rps=$rps login_p99=$p99 login_errors=$errors
+measure "POST /qb_report/activities/user_active, 32 conn" "$server_port" 32 --report
 measure "GET /qb_auth/timestamp, 1 conn, 1000 slow attached" "$server_port" 1 --path "$timestamp" --slow 1000
 slow_p99=$p99 slow_errors=$errors
 stop_server

@@ -1,5 +1,6 @@
 #include "HttpRoutes.h"
 
+#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "ApiError.h"
@@ -64,9 +65,26 @@ HttpRoutes::Match HttpRoutes::Find(std::string_view method, std::string_view pat
 }
 
 HttpReply HttpRoutes::Run(const Route& route, const HttpCall& call) const {
+  return Guarded(route, [&] { return route.handler(call); });
+}
+
+void HttpRoutes::RunLater(const Route& route, const HttpCall& call,
+                          std::function<void(std::function<HttpReply()>)> deliver) const {
+  try {
+    route.later(call, [this, &route, deliver](Finish finish) {
+      deliver([this, &route, finish = std::move(finish)] { return Guarded(route, finish); });
+    });
+  } catch (...) {
+    std::exception_ptr failure = std::current_exception();
+    deliver(
+        [this, &route, failure] { return Guarded(route, [&]() -> std::string { std::rethrow_exception(failure); }); });
+  }
+}
+
+HttpReply HttpRoutes::Guarded(const Route& route, const Finish& body) const {
   try {
     HttpReply reply;
-    reply.body = route.handler(call);
+    reply.body = body();
     reply.contentType = route.contentType;
     return reply;
   } catch (const ApiError& error) {

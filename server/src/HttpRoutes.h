@@ -32,6 +32,12 @@ struct HttpReply {
 class HttpRoutes {
  public:
   using Handler = std::function<std::string(const HttpCall&)>;
+  // The rest of a reply that waited: returns the JSON text of a 200 or throws, as a Handler does.
+  using Finish = std::function<std::string()>;
+  // A handler that does not wait on the database: it calls `then` once, from any thread, when the
+  // reply can be finished, or throws before calling it. What it reads of the call must be copied
+  // before it returns.
+  using LaterHandler = std::function<void(const HttpCall&, std::function<void(Finish)> then)>;
 
   struct Route {
     std::string method;
@@ -39,7 +45,8 @@ class HttpRoutes {
     bool prefix = false;
     bool waits = false;  // waits on the database: runs on the worker pool, off the I/O threads
     std::string contentType = "application/json";
-    Handler handler;
+    Handler handler{};
+    LaterHandler later{};  // instead of handler
   };
 
   // The route of a request, or its refusal.
@@ -56,12 +63,18 @@ class HttpRoutes {
   Match Find(std::string_view method, std::string_view path, bool hasBody) const;
   // Runs the route's handler, turning its failures into their replies.
   HttpReply Run(const Route& route, const HttpCall& call) const;
+  // Starts the route's later handler; `deliver` gets, from any thread, what makes the reply
+  // (failures turned into their replies) and must run it where the reply's work belongs.
+  void RunLater(const Route& route, const HttpCall& call,
+                std::function<void(std::function<HttpReply()>)> deliver) const;
 
   // The error object {"code", "message"} of a refusal.
   static HttpReply Refusal(int status, std::string_view message);
   static std::string_view CodeOfStatus(int status);
 
  private:
+  HttpReply Guarded(const Route& route, const Finish& body) const;
+
   const ServerLog& log_;
   std::vector<Route> routes_;
 };

@@ -180,12 +180,28 @@ void HttpSession::Dispatch(const HttpRoutes::Route& route) {
   Request& request = parser_->get();
   authorization_ = std::string(request[http::field::authorization]);
   call_ = HttpCall{tail_, request.body(), authorization_, client_};
+  if (route.later) return DispatchLater(route);
   if (!route.waits) return Reply(shared_.routes.Run(route, call_));
   asio::post(shared_.workers, [self = shared_from_this(), &route] {
     HttpReply reply = self->shared_.routes.Run(route, self->call_);
     asio::post(self->socket_.get_executor(),
                [self, reply = std::move(reply)]() mutable { self->Reply(std::move(reply)); });
   });
+}
+
+// The handler only starts the request (on this I/O thread, or on a worker where starting it
+// waits); whoever finishes it (the store's writer) hands the reply's remaining work back to this
+// connection's I/O thread, so no thread waits on a commit.
+void HttpSession::DispatchLater(const HttpRoutes::Route& route) {
+  auto start = [self = shared_from_this(), &route] {
+    self->shared_.routes.RunLater(route, self->call_, [self](std::function<HttpReply()> make) {
+      asio::post(self->socket_.get_executor(), [self, make = std::move(make)] { self->Reply(make()); });
+    });
+  };
+  if (route.waits)
+    asio::post(shared_.workers, std::move(start));
+  else
+    start();
 }
 
 void HttpSession::Reply(HttpReply reply, bool close) {

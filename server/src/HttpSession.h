@@ -67,6 +67,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void OnBody(const HttpRoutes::Route& route, boost::system::error_code error);
   // --- answering
   void Dispatch(const HttpRoutes::Route& route);
+  void DispatchLater(const HttpRoutes::Route& route);
   void Reply(HttpReply reply, bool close = false);
   void OnWritten(boost::system::error_code error);
   void Close();

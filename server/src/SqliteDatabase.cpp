@@ -1,8 +1,12 @@
 #include "SqliteDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -11,7 +15,7 @@ constexpr int kBusyMilliseconds = 5000;
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) : file_(file) {
   int result =
       sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (result != SQLITE_OK) {
@@ -59,6 +63,7 @@ void SqliteDatabase::SwitchToWal(const std::filesystem::path& file) {
 SqliteDatabase::~SqliteDatabase() {
   statements_.clear();  // every statement must be finalised before the connection closes
   sqlite3_close(db_);
+  if (logFd_ >= 0) ::close(logFd_);
 }
 
 void SqliteDatabase::Execute(std::string_view sql) {
@@ -85,3 +90,20 @@ void SqliteDatabase::ResetStatements() {
 }
 
 int64_t SqliteDatabase::Changes() const { return sqlite3_changes64(db_); }
+
+void SqliteDatabase::DeferLogSync() { Execute("PRAGMA synchronous=NORMAL"); }
+
+// The log stays the same file while this connection is open (SQLite removes it only when the
+// last connection closes), so one descriptor serves; syncing any descriptor of a file syncs it.
+void SqliteDatabase::SyncLog() {
+  std::filesystem::path log = file_.string() + "-wal";
+  if (logFd_ < 0) {
+    logFd_ = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (logFd_ < 0) {
+      if (errno == ENOENT) return;  // nothing was ever written to it
+      throw Error("cannot open the log " + log.string() + ": " + std::strerror(errno), SQLITE_IOERR);
+    }
+  }
+  if (::fdatasync(logFd_) != 0)
+    throw Error("cannot sync the log " + log.string() + ": " + std::strerror(errno), SQLITE_IOERR_FSYNC);
+}

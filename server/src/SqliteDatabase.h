@@ -1,5 +1,6 @@
 // SqliteDatabase: one SQLite connection in WAL mode with synchronous=FULL, so that a committed
-// transaction survives a crash of the program or of the machine. Keeps its prepared statements
+// transaction survives a crash of the program or of the machine (or, after DeferLogSync, once
+// SyncLog returned). Keeps its prepared statements
 // for reuse. Not thread-safe: the connection belongs to one thread (the store's writer).
 #pragma once
 
@@ -42,9 +43,19 @@ class SqliteDatabase {
   // Rows changed by the last INSERT, UPDATE or DELETE.
   int64_t Changes() const;
 
+  // Commits that leave the log's sync to SyncLog (synchronous=NORMAL: a commit is still atomic
+  // and the file consistent after a crash, but durable only once the log is synced).
+  void DeferLogSync();
+  // Syncs the write-ahead log to disk: every transaction committed before the call is durable
+  // once it returns. Touches only the log file, so it may run on another thread than the
+  // connection's, while the connection goes on.
+  void SyncLog();
+
  private:
   void SwitchToWal(const std::filesystem::path& file);
 
   sqlite3* db_ = nullptr;
+  std::filesystem::path file_;
+  int logFd_ = -1;  // the -wal file, opened at the first SyncLog
   std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements_;
 };

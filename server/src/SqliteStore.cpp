@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "TokenUtils.h"
 
 namespace {
@@ -155,6 +157,26 @@ std::string FindOrCreateUser(SqliteDatabase& db, const LoginProfile& profile, co
   return uid;
 }
 
+// A login's statements, inside the writer's transaction.
+UserRecord LoginUser(SqliteDatabase& db, const LoginProfile& profile, const std::string& utype,
+                     const std::string& tokenHash, int64_t now, int64_t expireTime) {
+  std::string uid = FindOrCreateUser(db, profile, utype, now);
+  db.Prepare("INSERT INTO sessions (token_hash, uid, create_time, expire_time) VALUES (?1, ?2, ?3, ?4)")
+      .Bind(1, tokenHash)
+      .Bind(2, uid)
+      .Bind(3, now)
+      .Bind(4, expireTime)
+      .Run();
+  db.Prepare(
+        "DELETE FROM sessions WHERE uid = ?1 AND (expire_time <= ?2 OR token_hash NOT IN"
+        " (SELECT token_hash FROM sessions WHERE uid = ?1 ORDER BY create_time DESC, rowid DESC LIMIT ?3))")
+      .Bind(1, uid)
+      .Bind(2, now)
+      .Bind(3, TrainerStore::kSessionsKeptPerUser)
+      .Run();
+  return ReadUser(db, uid);
+}
+
 // The file is created owner-only before SQLite opens it; SQLite gives its log files the mode of
 // the database file.
 void CreatePrivateFile(const std::filesystem::path& file) {
@@ -187,23 +209,20 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
 
 UserRecord SqliteStore::Login(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
                               int64_t now, int64_t expireTime) {
-  return queue_->Run([&](SqliteDatabase& db) {
-    std::string uid = FindOrCreateUser(db, profile, utype, now);
-    db.Prepare("INSERT INTO sessions (token_hash, uid, create_time, expire_time) VALUES (?1, ?2, ?3, ?4)")
-        .Bind(1, tokenHash)
-        .Bind(2, uid)
-        .Bind(3, now)
-        .Bind(4, expireTime)
-        .Run();
-    db.Prepare(
-          "DELETE FROM sessions WHERE uid = ?1 AND (expire_time <= ?2 OR token_hash NOT IN"
-          " (SELECT token_hash FROM sessions WHERE uid = ?1 ORDER BY create_time DESC, rowid DESC LIMIT ?3))")
-        .Bind(1, uid)
-        .Bind(2, now)
-        .Bind(3, kSessionsKeptPerUser)
-        .Run();
-    return ReadUser(db, uid);
-  });
+  return queue_->Run([&](SqliteDatabase& db) { return LoginUser(db, profile, utype, tokenHash, now, expireTime); });
+}
+
+void SqliteStore::LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
+                            int64_t now, int64_t expireTime, std::function<void(UserResult)> done) {
+  auto user = std::make_shared<std::optional<UserRecord>>();
+  queue_->Post([user, profile, utype, tokenHash, now, expireTime](
+                   SqliteDatabase& db) { user->emplace(LoginUser(db, profile, utype, tokenHash, now, expireTime)); },
+               [user, done = std::move(done)](std::exception_ptr failure) {
+                 done([user, failure]() -> UserRecord {
+                   if (failure) std::rethrow_exception(failure);
+                   return **user;
+                 });
+               });
 }
 
 std::optional<UserRecord> SqliteStore::LinkAccount(const std::string& uid, const std::string& tokenHash,

@@ -27,6 +27,10 @@ class SqliteStore : public TrainerStore {
   StoreOutcome StoreActivity(const ActiveReport& report, int64_t now) override;
   int64_t PurgeReportsBefore(int64_t cutoff) override;
   void Ping() override;
+  // On the writer without waiting: `done` runs on the writer thread after the commit.
+  void LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash, int64_t now,
+                 int64_t expireTime, std::function<void(UserResult)> done) override;
+  bool LoginThenWaits() const override { return false; }
 
  private:
   std::unique_ptr<CommitQueue> queue_;

@@ -136,10 +136,26 @@ std::string TrainerApi::AuthUser(std::string_view body) {
   int64_t now = clock_();
   UserRecord user = store_.Login(profile, config->user_types.TypeOf(profile), TokenUtils::Sha256Hex(token), now,
                                  now + config->session_ttl_seconds * 1000);
+  return LoginReply(user, token, *config);
+}
+
+void TrainerApi::AuthUserThen(std::string_view body, std::function<void(std::function<std::string()>)> then) {
+  LoginProfile profile = ReadLoginProfile(ParseObject(body));
+  std::shared_ptr<const ServerConfig> config = config_.Current();
+  std::string token = TokenUtils::NewSessionToken();
+  int64_t now = clock_();
+  std::string utype = config->user_types.TypeOf(profile);
+  store_.LoginThen(profile, utype, TokenUtils::Sha256Hex(token), now, now + config->session_ttl_seconds * 1000,
+                   [this, config, token, then = std::move(then)](TrainerStore::UserResult user) {
+                     then([this, config, token, user = std::move(user)] { return LoginReply(user(), token, *config); });
+                   });
+}
+
+std::string TrainerApi::LoginReply(const UserRecord& user, const std::string& token, const ServerConfig& config) const {
   std::string meta = Json{{"session_token", token}}.dump();
-  std::string data = "{\"user\":" + UserJson(user).dump() + ",\"config\":" + config->remote_config_json + "}";
-  return Json{{"meta", PassphraseCipher::Encrypt(meta, config->secret_key)},
-              {"data", PassphraseCipher::Encrypt(data, config->secret_key)}}
+  std::string data = "{\"user\":" + UserJson(user).dump() + ",\"config\":" + config.remote_config_json + "}";
+  return Json{{"meta", PassphraseCipher::Encrypt(meta, config.secret_key)},
+              {"data", PassphraseCipher::Encrypt(data, config.secret_key)}}
       .dump();
 }
 

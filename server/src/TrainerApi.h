@@ -25,6 +25,10 @@ class TrainerApi {
 
   // POST /qb_auth/auth_user: the encrypted envelope {"meta", "data"}.
   std::string AuthUser(std::string_view body);
+  // The same without waiting on the store: parses the body and starts the login (or throws), then
+  // `then` gets, once the login is committed, what makes the reply (the JSON work and the
+  // encryption), to be run off the store's thread.
+  void AuthUserThen(std::string_view body, std::function<void(std::function<std::string()>)> then);
   // POST /qb_auth/auth_co, with the "Authorization" header's text: {"user": {...}}.
   std::string AuthCo(std::string_view body, std::string_view authorization);
   // POST /qb_auth/auth_reattrb: stores the user's country.
@@ -41,6 +45,8 @@ class TrainerApi {
   std::string Health();
 
  private:
+  std::string LoginReply(const UserRecord& user, const std::string& token, const ServerConfig& config) const;
+
   TrainerStore& store_;
   ConfigWatcher& config_;
   Clock clock_;

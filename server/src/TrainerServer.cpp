@@ -111,6 +111,14 @@ TrainerServer::TrainerServer(TrainerServerOptions options)
 TrainerServer::~TrainerServer() {
   Stop();
   if (thread_.joinable()) thread_.join();
+  // A login cut by the drain may still be queued on the store's writer, whose completion posts to
+  // the I/O context: a round trip behind it lets it finish before that context goes.
+  if (!store_->LoginThenWaits()) {
+    try {
+      store_->Ping();
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 void TrainerServer::AddRoutes() {
@@ -123,7 +131,11 @@ void TrainerServer::AddRoutes() {
   };
   // The game's most frequent request first: the table is searched in order.
   get("/qb_auth/timestamp", false, [this](const HttpCall&) { return api_.Timestamp(); });
-  post("/qb_auth/auth_user", [this](const HttpCall& call) { return api_.AuthUser(call.body); });
+  routes_.Add(
+      Route{.method = "POST",
+            .path = "/qb_auth/auth_user",
+            .waits = store_->LoginThenWaits(),
+            .later = [this](const HttpCall& call, auto then) { api_.AuthUserThen(call.body, std::move(then)); }});
   post("/qb_auth/auth_co", [this](const HttpCall& call) { return api_.AuthCo(call.body, call.authorization); });
   post("/qb_auth/auth_reattrb", [this](const HttpCall& call) { return api_.AuthReattrb(call.body); });
   post("/qb_report/ads_imp/top_on", [this](const HttpCall& call) { return api_.AdsImpressions(call.body); });

@@ -3,6 +3,21 @@
 #include "PostgresStore.h"
 #include "SqliteStore.h"
 
+void TrainerStore::LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
+                             int64_t now, int64_t expireTime, std::function<void(UserResult)> done) {
+  std::exception_ptr failure;
+  std::optional<UserRecord> user;
+  try {
+    user = Login(profile, utype, tokenHash, now, expireTime);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  done([failure, user = std::move(user)]() -> UserRecord {
+    if (failure) std::rethrow_exception(failure);
+    return *user;
+  });
+}
+
 bool IsPostgresUri(const std::string& database) {
   return database.starts_with("postgresql://") || database.starts_with("postgres://");
 }

@@ -52,6 +52,17 @@ class TrainerStore {
 
   // A round trip to the database: throws StoreError when it cannot be used.
   virtual void Ping() = 0;
+
+  // --- without waiting
+  // The user of Login, or its failure rethrown, when called.
+  using UserResult = std::function<UserRecord()>;
+  // Login without blocking the caller where the store can: `done` gets the result once the change
+  // is committed, on whatever thread finished it (it must only hand the result on). This default
+  // runs Login on the calling thread.
+  virtual void LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
+                         int64_t now, int64_t expireTime, std::function<void(UserResult)> done);
+  // Whether LoginThen blocks its caller until the commit (then it belongs off the I/O threads).
+  virtual bool LoginThenWaits() const { return true; }
 };
 
 // How a store is opened.
