@@ -65,6 +65,7 @@ HttpRoutes::Match HttpRoutes::Find(std::string_view method, std::string_view pat
 
 HttpReply HttpRoutes::Run(const Route& route, const HttpCall& call) const {
   try {
+    if (route.replyHandler) return route.replyHandler(call);
     HttpReply reply;
     reply.body = route.handler(call);
     reply.contentType = route.contentType;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "HttpMetrics.h"
 #include "ServerLog.h"
 
 // What a handler may read of its request.
@@ -20,6 +21,8 @@ struct HttpCall {
   std::string_view body;
   std::string_view authorization;
   std::string_view client;  // the client's address (see TrustedProxies)
+  std::string_view query;   // the request target's query, as sent (not decoded)
+  std::string_view cookie;  // the Cookie field
 };
 
 struct HttpReply {
@@ -32,6 +35,8 @@ struct HttpReply {
 class HttpRoutes {
  public:
   using Handler = std::function<std::string(const HttpCall&)>;
+  // A handler that makes the whole reply (status, type, headers), for pages rather than JSON.
+  using ReplyHandler = std::function<HttpReply(const HttpCall&)>;
 
   struct Route {
     std::string method;
@@ -39,7 +44,8 @@ class HttpRoutes {
     bool prefix = false;
     bool waits = false;  // waits on the database: runs on the worker pool, off the I/O threads
     std::string contentType = "application/json";
-    Handler handler;
+    Handler handler{};
+    ReplyHandler replyHandler{};  // when set, instead of `handler`
   };
 
   // The route of a request, or its refusal.
@@ -61,7 +67,13 @@ class HttpRoutes {
   static HttpReply Refusal(int status, std::string_view message);
   static std::string_view CodeOfStatus(int status);
 
+  const std::vector<Route>& Routes() const { return routes_; }
+  int IndexOf(const Route& route) const { return static_cast<int>(&route - routes_.data()); }
+  // The requests answered, counted by the sessions.
+  HttpMetrics& Metrics() const { return metrics_; }
+
  private:
   const ServerLog& log_;
   std::vector<Route> routes_;
+  mutable HttpMetrics metrics_;
 };

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "CommitQueue.h"
 #include "TrainerStore.h"
@@ -27,7 +28,14 @@ class SqliteStore : public TrainerStore {
   StoreOutcome StoreActivity(const ActiveReport& report, int64_t now) override;
   int64_t PurgeReportsBefore(int64_t cutoff) override;
   void Ping() override;
+  OpsFigures ReadOpsFigures(int64_t from, int64_t to) override;
+  int64_t DatabaseBytes() override;
 
  private:
   std::unique_ptr<CommitQueue> queue_;
+  // The operations page reads on a connection of its own (WAL lets it read beside the writer).
+  std::filesystem::path file_;
+  std::mutex readerMutex_;
+  std::unique_ptr<SqliteDatabase> reader_;
+  int64_t ReaderDatabaseBytes();  // under readerMutex_
 };

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "OpsFigures.h"
 #include "StoreError.h"
 #include "StoreRecords.h"
 
@@ -52,6 +53,12 @@ class TrainerStore {
 
   // A round trip to the database: throws StoreError when it cannot be used.
   virtual void Ping() = 0;
+
+  // --- the operations page: the figures of [from, to) (UTC milliseconds) and the database's
+  // size. Read beside the writes, never in their way.
+  virtual OpsFigures ReadOpsFigures(int64_t from, int64_t to) = 0;
+  // The database's size in bytes, cheaply (for the metrics).
+  virtual int64_t DatabaseBytes() = 0;
 };
 
 // How a store is opened.
