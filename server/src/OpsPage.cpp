@@ -168,8 +168,10 @@ std::string HealthSection(const OpsFigures& figures, const Health& health) {
                      "</td></tr><tr><td>requests</td><td class=\"n\">" + Number(static_cast<int64_t>(metrics.Total())) +
                      "</td></tr>";
   for (double q : {0.5, 0.9, 0.99})
-    body += "<tr><td>latency p" + Fixed(q * 100, "%.0f") + "</td><td class=\"n\">&le; " +
-            Fixed(metrics.PercentileMilliseconds(q), "%g") + " ms</td></tr>";
+    body += "<tr><td>latency p" + Fixed(q * 100, "%.0f") + "</td><td class=\"n\">" +
+            (metrics.Total() == 0 ? std::string("no request yet")
+                                  : "&le; " + Fixed(metrics.PercentileMilliseconds(q), "%g") + " ms") +
+            "</td></tr>";
   body += "</table><h2 style=\"margin-top:.8em\">Requests by route and status</h2><table>"
           "<tr><th>route</th><th class=\"n\">status</th><th class=\"n\">requests</th></tr>";
   const auto& routes = health.routes->Routes();

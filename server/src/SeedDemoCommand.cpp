@@ -93,7 +93,7 @@ class Batches {
   void Add(const std::string& table, Json row) {
     Json& rows = tables_[table];
     rows.push_back(std::move(row));
-    if (rows.size() >= kBatchRows) Flush(table);
+    if (rows.size() >= kBatchRows) FlushAll();  // users first: sessions refer to them
   }
   void Flush(const std::string& table) {
     sink_.Write(table, tables_[table]);
@@ -146,12 +146,13 @@ Json UserRow(const std::string& uid, Audience& a, const char* country, int64_t c
               {"credits", 0}, {"in_app_credits", 0}, {"create_time", created}, {"update_time", created}};
 }
 
-// The days a player comes back: the first, then fewer and fewer.
+// The days a player comes back: the first, then fewer and fewer (about four in ten the next
+// day, one in ten after a month), as an idle game's audience thins.
 std::vector<int64_t> ActiveDays(Audience& a, int64_t firstDay, int64_t lastDay) {
   std::vector<int64_t> days{firstDay};
-  double stay = 0.55 + 0.35 * a.Real();
+  double stay = 0.3 + 0.3 * a.Real();
   for (int64_t day = firstDay + 1; day <= lastDay; ++day)
-    if (a.Real() < stay / (1 + 0.08 * static_cast<double>(day - firstDay))) days.push_back(day);
+    if (a.Real() < stay / (1 + 0.15 * static_cast<double>(day - firstDay))) days.push_back(day);
   return days;
 }
 
@@ -177,7 +178,7 @@ void SeedPlayer(Batches& out, SeedDemoCounts& counts, Audience& a, int64_t index
                                     {"app_version", "1.4.2"}, {"platform", "android"}, {"country", country},
                                     {"timestamp_milli", stamp}, {"receive_time", at}});
     ++counts.activities;
-    for (int64_t ad = a.Uniform(0, 6); ad > 0; --ad) {
+    for (int64_t ad = a.Uniform(0, 3); ad > 0; --ad) {
       int64_t shown = at + a.Uniform(0, 3'600'000);
       if (shown >= now) continue;  // not yet
       const char* place = a.Pick(kPlaces, kPlaceWeights);
