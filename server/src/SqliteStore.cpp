@@ -80,7 +80,8 @@ CREATE INDEX IF NOT EXISTS ad_impressions_by_time ON ad_impressions(receive_time
 CREATE INDEX IF NOT EXISTS user_activities_by_time ON user_activities(receive_time);
 CREATE INDEX IF NOT EXISTS users_by_create_time ON users(create_time);
 CREATE INDEX IF NOT EXISTS users_by_utype ON users(utype);
-CREATE INDEX IF NOT EXISTS sessions_by_create_time ON sessions(create_time);
+CREATE INDEX IF NOT EXISTS sessions_by_create_time ON sessions(create_time, uid);
+CREATE INDEX IF NOT EXISTS users_country_of_uid ON users(uid, country, device_country);
 CREATE INDEX IF NOT EXISTS user_activities_by_time_uid ON user_activities(receive_time, uid);
 CREATE INDEX IF NOT EXISTS ad_impressions_by_time_kind ON ad_impressions(receive_time, category, ad_local_place,
   ad_platform);
