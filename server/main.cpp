@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "MigrateCommand.h"
+#include "SeedDemoCommand.h"
 #include "TrainerServer.h"
 
 namespace {
@@ -22,11 +23,13 @@ constexpr const char* kVersion = IT_SERVER_VERSION;
 std::string HelpText() {
   return std::string(R"(Usage: trainer-server [options]
        trainer-server migrate --from FILE.db --to postgresql://... [--append]
+       trainer-server seed-demo --db FILE|URI --players N --days D
 
 The Idle Trainer game server: the game's endpoints over HTTP, its users, sessions and reports in
 one SQLite file or a PostgreSQL database. On SIGINT or SIGTERM it stops accepting, lets the
 requests in hand finish (up to 5 seconds) and exits. The migrate command copies an SQLite
-database into PostgreSQL (see trainer-server migrate --help).
+database into PostgreSQL (see trainer-server migrate --help); seed-demo fills a database with
+made-up players and reports, for trying the operations page (GET /ops, see ops_token).
 
 Options:
   --listen HOST:PORT   address to listen on; [::1]:PORT for IPv6, port 0 for any free one
@@ -167,6 +170,7 @@ int Serve(const TrainerServerOptions& options, const sigset_t& stopSignals) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "migrate") return RunMigrateCommand(argc - 1, argv + 1, std::cout, std::cerr);
+  if (argc > 1 && std::string(argv[1]) == "seed-demo") return RunSeedDemoCommand(argc - 1, argv + 1, std::cout, std::cerr);
   std::variant<TrainerServerOptions, int> parsed = ParseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   sigset_t stopSignals = BlockStopSignals();

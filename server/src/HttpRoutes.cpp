@@ -83,6 +83,7 @@ void HttpRoutes::RunLater(const Route& route, const HttpCall& call,
 
 HttpReply HttpRoutes::Guarded(const Route& route, const Finish& body) const {
   try {
+    if (route.replyHandler) return route.replyHandler(call);
     HttpReply reply;
     reply.body = body();
     reply.contentType = route.contentType;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "HttpMetrics.h"
 #include "ServerLog.h"
 
 // What a handler may read of its request.
@@ -20,6 +21,8 @@ struct HttpCall {
   std::string_view body;
   std::string_view authorization;
   std::string_view client;  // the client's address (see TrustedProxies)
+  std::string_view query;   // the request target's query, as sent (not decoded)
+  std::string_view cookie;  // the Cookie field
 };
 
 struct HttpReply {
@@ -38,6 +41,8 @@ class HttpRoutes {
   // reply can be finished, or throws before calling it. What it reads of the call must be copied
   // before it returns.
   using LaterHandler = std::function<void(const HttpCall&, std::function<void(Finish)> then)>;
+  // A handler that makes the whole reply (status, type, headers), for pages rather than JSON.
+  using ReplyHandler = std::function<HttpReply(const HttpCall&)>;
 
   struct Route {
     std::string method;
@@ -47,6 +52,7 @@ class HttpRoutes {
     std::string contentType = "application/json";
     Handler handler{};
     LaterHandler later{};  // instead of handler
+    ReplyHandler replyHandler{};  // when set, instead of `handler`
   };
 
   // The route of a request, or its refusal.
@@ -72,9 +78,15 @@ class HttpRoutes {
   static HttpReply Refusal(int status, std::string_view message);
   static std::string_view CodeOfStatus(int status);
 
+  const std::vector<Route>& Routes() const { return routes_; }
+  int IndexOf(const Route& route) const { return static_cast<int>(&route - routes_.data()); }
+  // The requests answered, counted by the sessions.
+  HttpMetrics& Metrics() const { return metrics_; }
+
  private:
   HttpReply Guarded(const Route& route, const Finish& body) const;
 
   const ServerLog& log_;
   std::vector<Route> routes_;
+  mutable HttpMetrics metrics_;
 };

@@ -121,6 +121,7 @@ void HttpSession::OnHead(error_code error) {
   method_ = std::string(request.method_string());
   std::string_view target(request.target().data(), request.target().size());
   path_ = std::string(target.substr(0, target.find('?')));
+  routeIndex_ = -1;
   if (Failed(error, 400, "the request cannot be read")) return;
   RouteRequest();
 }
@@ -143,6 +144,8 @@ void HttpSession::RouteRequest() {
   HttpRoutes::Match match = shared_.routes.Find(method_, *path, hasBody);
   if (!match.route) return Reply(std::move(match.refusal), hasBody);  // a body left unread ends the connection
   tail_ = std::string(match.tail);
+  routeIndex_ = shared_.routes.IndexOf(*match.route);
+  query_ = question == std::string_view::npos ? std::string() : std::string(target.substr(question + 1));
   if (!hasBody) return Dispatch(*match.route);
   size_t limit = config->max_body_bytes;
   if (parser_->content_length() && *parser_->content_length() > limit)
@@ -179,7 +182,8 @@ void HttpSession::Dispatch(const HttpRoutes::Route& route) {
   Disarm();
   Request& request = parser_->get();
   authorization_ = std::string(request[http::field::authorization]);
-  call_ = HttpCall{tail_, request.body(), authorization_, client_};
+  cookie_ = std::string(request[http::field::cookie]);
+  call_ = HttpCall{tail_, request.body(), authorization_, client_, query_, cookie_};
   if (route.later) return DispatchLater(route);
   if (!route.waits) return Reply(shared_.routes.Run(route, call_));
   asio::post(shared_.workers, [self = shared_from_this(), &route] {
@@ -220,6 +224,7 @@ void HttpSession::Reply(HttpReply reply, bool close) {
   // Logged before the write, so that a client that got its reply finds the line already there.
   std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started_;
   shared_.log.Request({requestId_, client_, method_, path_, reply.status, elapsed.count()});
+  shared_.routes.Metrics().Record(routeIndex_, reply.status, elapsed.count());
   phase_ = Phase::kWriting;
   Arm(config_->deadlines.reply_seconds);
   http::async_write(socket_, response,

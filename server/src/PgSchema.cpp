@@ -92,6 +92,15 @@ CREATE TABLE user_activities (
   receive_time bigint NOT NULL
 ) PARTITION BY RANGE (receive_time);
 )sql"},
+    // The operations page's figures.
+    {2, R"sql(
+CREATE INDEX users_by_create_time ON users(create_time);
+CREATE INDEX users_by_utype ON users(utype);
+CREATE INDEX sessions_by_create_time ON sessions(create_time, uid);
+CREATE INDEX users_country_of_uid ON users(uid, country, device_country);
+CREATE INDEX user_activities_by_time_uid ON user_activities(receive_time, uid);
+CREATE INDEX ad_impressions_by_time_kind ON ad_impressions(receive_time, category, ad_local_place, ad_platform);
+)sql"},
 };
 
 int64_t CurrentVersion(PgConnection& connection) {

@@ -268,3 +268,25 @@ void PostgresStore::EnsurePartitions(int64_t time) {
   std::lock_guard lock(monthsMutex_);
   months_.insert(month);
 }
+
+OpsFigures PostgresStore::ReadOpsFigures(int64_t from, int64_t to) {
+  OpsFigures figures = pool_.Run([&](PgConnection& connection) {
+    OpsFigures figures;
+    for (int i = 0; i < static_cast<int>(OpsSeries::kCount); ++i) {
+      PgParams params;
+      if (kOpsQueries[i].ranged) params.Add(from).Add(to);
+      PgResult rows = connection.Run(PgStatement{kOpsQueries[i].name, kOpsQueries[i].sql}, params);
+      for (int row = 0; row < rows.Rows(); ++row)
+        figures.series[i].push_back({rows.Integer(row, 0), rows.Text(row, 1), rows.Integer(row, 2)});
+    }
+    return figures;
+  });
+  figures.databaseBytes = DatabaseBytes();
+  return figures;
+}
+
+int64_t PostgresStore::DatabaseBytes() {
+  return pool_.Run([](PgConnection& connection) {
+    return connection.Execute("SELECT pg_database_size(current_database())").Integer(0, 0);
+  });
+}

@@ -28,6 +28,8 @@ class PostgresStore : public TrainerStore {
   StoreOutcome StoreActivity(const ActiveReport& report, int64_t now) override;
   int64_t PurgeReportsBefore(int64_t cutoff) override;
   void Ping() override;
+  OpsFigures ReadOpsFigures(int64_t from, int64_t to) override;
+  int64_t DatabaseBytes() override;
 
   // --- bulk copy (the migrate command): rows as a JSON array of objects named by column.
   // Each returns how many rows were new; rows already there (same key) are left as they are.

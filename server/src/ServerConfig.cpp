@@ -224,7 +224,7 @@ ServerConfig ServerConfig::Parse(std::string_view text, const std::filesystem::p
   Object(root, "(the settings)");
   RequireKnown(root, "",
                {"secret_key", "session_ttl_seconds", "max_body_bytes", "db_pool_size", "report_retention_days",
-                "config", "user_type", "geolocation", "trusted_proxies", "deadlines", "limits"});
+                "config", "user_type", "geolocation", "trusted_proxies", "deadlines", "limits", "ops_token"});
   ServerConfig config = Defaults();
   if (const Json* key = Find(root, "secret_key")) {
     config.secret_key = Text(*key, "secret_key");
@@ -245,6 +245,11 @@ ServerConfig ServerConfig::Parse(std::string_view text, const std::filesystem::p
   if (const Json* proxies = Find(root, "trusted_proxies")) config.trusted_proxies = Proxies(*proxies);
   if (const Json* deadlines = Find(root, "deadlines")) config.deadlines = DeadlinesOf(*deadlines);
   if (const Json* limits = Find(root, "limits")) config.limits = LimitsOf(*limits);
+  if (const Json* token = Find(root, "ops_token")) {
+    config.ops_token = Text(*token, "ops_token");
+    // A short token falls to guessing even with the rate limit.
+    if (!config.ops_token.empty() && config.ops_token.size() < 16) Reject("ops_token", "is shorter than 16 characters");
+  }
   return config;
 }
 

@@ -42,6 +42,8 @@ struct ServerConfig {
   // Read and ignored: replaced by `trusted_proxies`, which says whose X-Forwarded-For counts.
   bool trust_forwarded_for = false;
   TrustedProxies trusted_proxies;  // none: every peer is the client itself
+  // The operator's token of the operations page (GET /ops); empty: the page is off (404).
+  std::string ops_token;
 
   // How long a connection may take over each step; past one it is closed (with a 408 where a
   // reply can still be sent).

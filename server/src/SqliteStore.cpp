@@ -10,7 +10,8 @@
 namespace {
 
 // 2: indexes of the reports by receive time, for retention.
-constexpr int64_t kSchemaVersion = 2;
+// 3: indexes of the operations page's figures.
+constexpr int64_t kSchemaVersion = 3;
 
 constexpr std::string_view kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS users (
@@ -79,6 +80,13 @@ CREATE TABLE IF NOT EXISTS user_activities (
 ) STRICT;
 CREATE INDEX IF NOT EXISTS ad_impressions_by_time ON ad_impressions(receive_time);
 CREATE INDEX IF NOT EXISTS user_activities_by_time ON user_activities(receive_time);
+CREATE INDEX IF NOT EXISTS users_by_create_time ON users(create_time);
+CREATE INDEX IF NOT EXISTS users_by_utype ON users(utype);
+CREATE INDEX IF NOT EXISTS sessions_by_create_time ON sessions(create_time, uid);
+CREATE INDEX IF NOT EXISTS users_country_of_uid ON users(uid, country, device_country);
+CREATE INDEX IF NOT EXISTS user_activities_by_time_uid ON user_activities(receive_time, uid);
+CREATE INDEX IF NOT EXISTS ad_impressions_by_time_kind ON ad_impressions(receive_time, category, ad_local_place,
+  ad_platform);
 )sql";
 
 constexpr std::string_view kSelectUser =
@@ -186,7 +194,7 @@ void CreatePrivateFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) {
+SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file) {
   CreatePrivateFile(file);
   auto db = std::make_unique<SqliteDatabase>(file);
   SqliteStatement& version = db->Prepare("PRAGMA user_version");
@@ -320,4 +328,39 @@ void SqliteStore::Ping() {
     SqliteStatement& probe = db.Prepare("SELECT count(*) FROM sqlite_schema");
     probe.Step();
   });
+}
+
+int64_t SqliteStore::ReaderDatabaseBytes() {
+  if (!reader_) reader_ = std::make_unique<SqliteDatabase>(file_);
+  SqliteStatement& size = reader_->Prepare("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+  int64_t bytes = size.Step() ? size.Integer(0) : 0;
+  size.Reset();
+  return bytes;
+}
+
+int64_t SqliteStore::DatabaseBytes() {
+  std::lock_guard lock(readerMutex_);
+  return ReaderDatabaseBytes();
+}
+
+OpsFigures SqliteStore::ReadOpsFigures(int64_t from, int64_t to) {
+  std::lock_guard lock(readerMutex_);
+  if (!reader_) reader_ = std::make_unique<SqliteDatabase>(file_);
+  OpsFigures figures;
+  reader_->Execute("BEGIN");  // one snapshot for all the figures
+  try {
+    for (int i = 0; i < static_cast<int>(OpsSeries::kCount); ++i) {
+      SqliteStatement& select = reader_->Prepare(kOpsQueries[i].sql);
+      if (kOpsQueries[i].ranged) select.Bind(1, from).Bind(2, to);
+      while (select.Step()) figures.series[i].push_back({select.Integer(0), select.Text(1), select.Integer(2)});
+      select.Reset();
+    }
+    figures.databaseBytes = ReaderDatabaseBytes();
+    reader_->Execute("COMMIT");
+  } catch (...) {
+    reader_->ResetStatements();
+    reader_->Execute("ROLLBACK");
+    throw;
+  }
+  return figures;
 }

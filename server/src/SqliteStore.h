@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "CommitQueue.h"
 #include "TrainerStore.h"
@@ -31,7 +32,14 @@ class SqliteStore : public TrainerStore {
   void LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash, int64_t now,
                  int64_t expireTime, std::function<void(UserResult)> done) override;
   bool LoginThenWaits() const override { return false; }
+  OpsFigures ReadOpsFigures(int64_t from, int64_t to) override;
+  int64_t DatabaseBytes() override;
 
  private:
   std::unique_ptr<CommitQueue> queue_;
+  // The operations page reads on a connection of its own (WAL lets it read beside the writer).
+  std::filesystem::path file_;
+  std::mutex readerMutex_;
+  std::unique_ptr<SqliteDatabase> reader_;
+  int64_t ReaderDatabaseBytes();  // under readerMutex_
 };

@@ -97,6 +97,7 @@ TrainerServer::TrainerServer(TrainerServerOptions options)
           *store_, options_.clock ? options_.clock : SystemClockMilliseconds,
           [this] { return config_.Current()->report_retention_days; },
           [this](const std::string& line) { log_.Info(line); }),
+      ops_(*store_, config_, options_.clock ? options_.clock : SystemClockMilliseconds),
       routes_(log_),
       http_(std::make_unique<Http>(*this, IoThreads(options_.threads))) {
   std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up must never end the process
@@ -145,6 +146,7 @@ void TrainerServer::AddRoutes() {
                       return api_.Locate(call.pathTail);
                     }});
   get("/healthz", true, [this](const HttpCall&) { return api_.Health(); });
+  ops_.AddTo(routes_);
   if (options_.benchRoute)
     routes_.Add(
         Route{.method = "GET", .path = "/bench/fixed", .contentType = "text/plain", .handler = [](const HttpCall&) {

@@ -19,6 +19,7 @@
 #include "ConfigWatcher.h"
 #include "ReportRetention.h"
 #include "HttpRoutes.h"
+#include "OpsRoutes.h"
 #include "ServerLog.h"
 #include "TrainerApi.h"
 #include "TrainerStore.h"
@@ -79,6 +80,7 @@ class TrainerServer {
   std::unique_ptr<TrainerStore> store_;
   TrainerApi api_;
   ReportRetention retention_;
+  OpsRoutes ops_;
   HttpRoutes routes_;
   std::unique_ptr<Http> http_;
   int port_ = 0;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "OpsFigures.h"
 #include "StoreError.h"
 #include "StoreRecords.h"
 
@@ -63,6 +64,12 @@ class TrainerStore {
                          int64_t now, int64_t expireTime, std::function<void(UserResult)> done);
   // Whether LoginThen blocks its caller until the commit (then it belongs off the I/O threads).
   virtual bool LoginThenWaits() const { return true; }
+
+  // --- the operations page: the figures of [from, to) (UTC milliseconds) and the database's
+  // size. Read beside the writes, never in their way.
+  virtual OpsFigures ReadOpsFigures(int64_t from, int64_t to) = 0;
+  // The database's size in bytes, cheaply (for the metrics).
+  virtual int64_t DatabaseBytes() = 0;
 };
 
 // How a store is opened.
