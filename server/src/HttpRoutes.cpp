@@ -65,29 +65,31 @@ HttpRoutes::Match HttpRoutes::Find(std::string_view method, std::string_view pat
 }
 
 HttpReply HttpRoutes::Run(const Route& route, const HttpCall& call) const {
-  return Guarded(route, [&] { return route.handler(call); });
+  return Guarded([&] { return route.replyHandler ? route.replyHandler(call) : JsonReply(route, route.handler(call)); });
 }
 
 void HttpRoutes::RunLater(const Route& route, const HttpCall& call,
                           std::function<void(std::function<HttpReply()>)> deliver) const {
   try {
     route.later(call, [this, &route, deliver](Finish finish) {
-      deliver([this, &route, finish = std::move(finish)] { return Guarded(route, finish); });
+      deliver([this, &route, finish = std::move(finish)] { return Guarded([&] { return JsonReply(route, finish()); }); });
     });
   } catch (...) {
     std::exception_ptr failure = std::current_exception();
-    deliver(
-        [this, &route, failure] { return Guarded(route, [&]() -> std::string { std::rethrow_exception(failure); }); });
+    deliver([this, failure] { return Guarded([&]() -> HttpReply { std::rethrow_exception(failure); }); });
   }
 }
 
-HttpReply HttpRoutes::Guarded(const Route& route, const Finish& body) const {
+HttpReply HttpRoutes::JsonReply(const Route& route, std::string body) {
+  HttpReply reply;
+  reply.body = std::move(body);
+  reply.contentType = route.contentType;
+  return reply;
+}
+
+HttpReply HttpRoutes::Guarded(const std::function<HttpReply()>& make) const {
   try {
-    if (route.replyHandler) return route.replyHandler(call);
-    HttpReply reply;
-    reply.body = body();
-    reply.contentType = route.contentType;
-    return reply;
+    return make();
   } catch (const ApiError& error) {
     // The message may quote the client's text: bytes that are not UTF-8 are replaced, not thrown on.
     HttpReply reply;

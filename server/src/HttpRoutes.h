@@ -84,7 +84,10 @@ class HttpRoutes {
   HttpMetrics& Metrics() const { return metrics_; }
 
  private:
-  HttpReply Guarded(const Route& route, const Finish& body) const;
+  // The reply `make` gives, or the refusal of what it threw: a refusal's error object, a storage
+  // failure's 503, anything else a 500 (logged; the client sees no detail).
+  HttpReply Guarded(const std::function<HttpReply()>& make) const;
+  static HttpReply JsonReply(const Route& route, std::string body);
 
   const ServerLog& log_;
   std::vector<Route> routes_;
