@@ -12,8 +12,8 @@
 #include "config/CommonConfigLoader.h"
 #include "config/LanguageHelper.h"
 #include "config/NetworkConfigLoader.h"
-#include "core/RandomUtils.h"
 #include "core/GameScenes.h"
+#include "core/RandomUtils.h"
 #include "platform/engine/AudioDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileSystem.h"
@@ -253,7 +253,8 @@ void GameRunner::PlayFrames(engine::Engine& engine, render::Window* window, engi
     if (options_.frameStats) stats_.Add(MillisecondsSince(start), interactive && window->Presented());
     if (options_.runSeconds && engine.GetTime().realtimeSinceStartup >= *options_.runSeconds - 1e-9) engine.Quit();
     // Once quit is asked the program ends at once: no frame's wait more.
-    if (!manualClock && !engine.IsQuitRequested()) pacer.Wait(engine.App().targetFrameRate > 0 ? engine.App().targetFrameRate : kDefaultFrameRate);
+    if (!manualClock && !engine.IsQuitRequested())
+      pacer.Wait(engine.App().targetFrameRate > 0 ? engine.App().targetFrameRate : kDefaultFrameRate);
   }
 }
 

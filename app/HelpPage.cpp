@@ -1,7 +1,6 @@
 #include "HelpPage.h"
 
 #include <CLI/CLI.hpp>
-
 #include <sstream>
 
 namespace {

@@ -158,6 +158,7 @@ ScriptLine ScriptCommand::Parse(std::string_view text, int lineNumber) {
     command.line = std::string(line);
     return known.read(std::move(command), rest);
   }
-  return Problem("unknown command '" + std::string(word) +
-                 "' (commands: wait, click, tap, focus, clock, away, expect-window, expect-no-window, screenshot, quit)");
+  return Problem(
+      "unknown command '" + std::string(word) +
+      "' (commands: wait, click, tap, focus, clock, away, expect-window, expect-no-window, screenshot, quit)");
 }

@@ -345,9 +345,10 @@ void Print(const char* size, const Figures& f, double goalMedianMs, double goalP
   std::printf("MainScreenFrame %s: update median %.3f ms (goal <= %.1f ms: %s), p99 %.3f ms\n", size, f.updateMedian,
               kGoalUpdateMs, Verdict(f.updateMedian <= kGoalUpdateMs), f.updateP99);
   if (f.wholeMedian > 0)
-    std::printf("MainScreenFrame %s: vs the same frames drawn whole %.2f ms (p99 %.2f ms): %.2fx at the median, "
-                "%.2fx at p99\n",
-                size, f.wholeMedian, f.wholeP99, f.frameMedian / f.wholeMedian, f.frameP99 / f.wholeP99);
+    std::printf(
+        "MainScreenFrame %s: vs the same frames drawn whole %.2f ms (p99 %.2f ms): %.2fx at the median, "
+        "%.2fx at p99\n",
+        size, f.wholeMedian, f.wholeP99, f.frameMedian / f.wholeMedian, f.frameP99 / f.wholeP99);
   if (f.frozenMedian > 0)
     std::printf("MainScreenFrame %s: a frame with nothing changed %.3f ms (p99 %.3f ms)\n", size, f.frozenMedian,
                 f.frozenP99);

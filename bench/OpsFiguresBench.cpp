@@ -47,7 +47,8 @@ std::filesystem::path Database(bool indexed) {
     SqliteDatabase db(bare);
     db.Execute(
         "DROP INDEX users_by_create_time; DROP INDEX users_by_utype; DROP INDEX sessions_by_create_time;"
-        " DROP INDEX users_country_of_uid; DROP INDEX user_activities_by_time_uid; DROP INDEX ad_impressions_by_time_kind");
+        " DROP INDEX users_country_of_uid; DROP INDEX user_activities_by_time_uid; DROP INDEX "
+        "ad_impressions_by_time_kind");
   }
   return indexed ? seeded : bare;
 }

@@ -170,7 +170,8 @@ int Serve(const TrainerServerOptions& options, const sigset_t& stopSignals) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "migrate") return RunMigrateCommand(argc - 1, argv + 1, std::cout, std::cerr);
-  if (argc > 1 && std::string(argv[1]) == "seed-demo") return RunSeedDemoCommand(argc - 1, argv + 1, std::cout, std::cerr);
+  if (argc > 1 && std::string(argv[1]) == "seed-demo")
+    return RunSeedDemoCommand(argc - 1, argv + 1, std::cout, std::cerr);
   std::variant<TrainerServerOptions, int> parsed = ParseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   sigset_t stopSignals = BlockStopSignals();

@@ -14,12 +14,11 @@ class HttpMetrics {
   static constexpr size_t kRows = kMaxRoutes + 1;
   static constexpr size_t kUnrouted = kMaxRoutes;
   // The statuses the server answers with; any other one is counted as kOtherStatus.
-  static constexpr std::array<int, 14> kStatuses = {200, 303, 400, 401, 404, 405, 408,
-                                                    413, 414, 429, 431, 500, 503, 0};
+  static constexpr std::array<int, 14> kStatuses = {200, 303, 400, 401, 404, 405, 408, 413, 414, 429, 431, 500, 503, 0};
   static constexpr size_t kOtherStatus = kStatuses.size() - 1;
   // Upper bounds of the latency buckets in milliseconds; the last bucket has none.
-  static constexpr std::array<double, 15> kBucketMilliseconds = {0.25, 0.5, 1,    2,    5,    10,   25,  50,
-                                                                  100,  250, 500, 1000, 2500, 5000, 1e300};
+  static constexpr std::array<double, 15> kBucketMilliseconds = {0.25, 0.5, 1,   2,    5,    10,   25,   50,
+                                                                 100,  250, 500, 1000, 2500, 5000, 1e300};
 
   // `route`: the index of the route in its table, or -1 for a request no route took.
   void Record(int route, int status, double milliseconds);

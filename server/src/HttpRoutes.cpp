@@ -72,7 +72,8 @@ void HttpRoutes::RunLater(const Route& route, const HttpCall& call,
                           std::function<void(std::function<HttpReply()>)> deliver) const {
   try {
     route.later(call, [this, &route, deliver](Finish finish) {
-      deliver([this, &route, finish = std::move(finish)] { return Guarded([&] { return JsonReply(route, finish()); }); });
+      deliver(
+          [this, &route, finish = std::move(finish)] { return Guarded([&] { return JsonReply(route, finish()); }); });
     });
   } catch (...) {
     std::exception_ptr failure = std::current_exception();

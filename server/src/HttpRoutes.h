@@ -51,7 +51,7 @@ class HttpRoutes {
     bool waits = false;  // waits on the database: runs on the worker pool, off the I/O threads
     std::string contentType = "application/json";
     Handler handler{};
-    LaterHandler later{};  // instead of handler
+    LaterHandler later{};         // instead of handler
     ReplyHandler replyHandler{};  // when set, instead of `handler`
   };
 

@@ -104,7 +104,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::string path_;  // as sent, without the query (the log's)
   std::string tail_;  // of a prefix route, decoded
   std::string authorization_;
-  std::string query_;   // as sent
+  std::string query_;  // as sent
   std::string cookie_;
   int routeIndex_ = -1;  // of the route taken, for the counters
   std::chrono::steady_clock::time_point started_;

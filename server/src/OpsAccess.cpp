@@ -43,8 +43,9 @@ std::string OpsAccess::CookieValue(std::string_view token) {
 }
 
 std::string OpsAccess::SessionCookie(std::string_view token, bool secure) {
-  return std::string(kCookieName) + "=" + CookieValue(token) + "; Path=/ops; Max-Age=" +
-         std::to_string(kCookieSeconds) + "; HttpOnly; SameSite=Strict" + (secure ? "; Secure" : "");
+  return std::string(kCookieName) + "=" + CookieValue(token) +
+         "; Path=/ops; Max-Age=" + std::to_string(kCookieSeconds) + "; HttpOnly; SameSite=Strict" +
+         (secure ? "; Secure" : "");
 }
 
 bool OpsAccess::Limited(std::string_view client) {

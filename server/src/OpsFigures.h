@@ -16,14 +16,14 @@ struct OpsCount {
 };
 
 enum class OpsSeries : int {
-  kNewPlayers,      // users created per day
-  kDailyActive,     // distinct users of the active-user reports per day
-  kLogins,          // sessions started per day, by country
-  kAdFormats,       // impressions per day, by format (category)
-  kAdPlacements,    // impressions per day, by the game's place of the ad
-  kAdNetworks,      // impressions per day, by ad network (the records' only figure of earnings)
-  kUserTypes,       // all users, by user type
-  kPlayers,         // all users
+  kNewPlayers,    // users created per day
+  kDailyActive,   // distinct users of the active-user reports per day
+  kLogins,        // sessions started per day, by country
+  kAdFormats,     // impressions per day, by format (category)
+  kAdPlacements,  // impressions per day, by the game's place of the ad
+  kAdNetworks,    // impressions per day, by ad network (the records' only figure of earnings)
+  kUserTypes,     // all users, by user type
+  kPlayers,       // all users
   kCount
 };
 

@@ -39,8 +39,8 @@ std::string OpsMetricsText(const HttpRoutes& routes, int64_t uptimeSeconds, int6
       uint64_t count = metrics.Requests(row, s);
       if (count == 0) continue;
       int status = HttpMetrics::kStatuses[s];
-      text += "trainer_http_requests_total{method=\"" + Label(method) + "\",route=\"" + Label(route) +
-              "\",status=\"" + (status ? std::to_string(status) : "other") + "\"} " + std::to_string(count) + "\n";
+      text += "trainer_http_requests_total{method=\"" + Label(method) + "\",route=\"" + Label(route) + "\",status=\"" +
+              (status ? std::to_string(status) : "other") + "\"} " + std::to_string(count) + "\n";
     }
   }
   text +=

@@ -172,8 +172,9 @@ std::string HealthSection(const OpsFigures& figures, const Health& health) {
             (metrics.Total() == 0 ? std::string("no request yet")
                                   : "&le; " + Fixed(metrics.PercentileMilliseconds(q), "%g") + " ms") +
             "</td></tr>";
-  body += "</table><h2 style=\"margin-top:.8em\">Requests by route and status</h2><table>"
-          "<tr><th>route</th><th class=\"n\">status</th><th class=\"n\">requests</th></tr>";
+  body +=
+      "</table><h2 style=\"margin-top:.8em\">Requests by route and status</h2><table>"
+      "<tr><th>route</th><th class=\"n\">status</th><th class=\"n\">requests</th></tr>";
   const auto& routes = health.routes->Routes();
   for (size_t row = 0; row < HttpMetrics::kRows; ++row) {
     if (row < HttpMetrics::kUnrouted && row >= routes.size()) continue;
@@ -217,11 +218,12 @@ std::string Escaped(std::string_view text) {
 
 std::string Render(const OpsFigures& figures, const OpsRange& range, const Health& health) {
   std::string first = DayText(range.firstDay), last = DayText(range.firstDay + range.days - 1);
-  std::string body = "<header><h1>Idle Trainer operations</h1><form class=\"range\" method=\"get\" action=\"/ops\">"
-                     "<label>from<input type=\"date\" name=\"from\" value=\"" +
-                     first + "\"></label><label>to<input type=\"date\" name=\"to\" value=\"" + last +
-                     "\"></label><button>Show</button><span class=\"note\">UTC days " + first + " to " + last +
-                     "</span></form></header><main class=\"grid\">";
+  std::string body =
+      "<header><h1>Idle Trainer operations</h1><form class=\"range\" method=\"get\" action=\"/ops\">"
+      "<label>from<input type=\"date\" name=\"from\" value=\"" +
+      first + "\"></label><label>to<input type=\"date\" name=\"to\" value=\"" + last +
+      "\"></label><button>Show</button><span class=\"note\">UTC days " + first + " to " + last +
+      "</span></form></header><main class=\"grid\">";
   body += Section("Players", "<div class=\"big\" id=\"players\">" + Number(figures.Total(OpsSeries::kPlayers)) +
                                  "</div><div class=\"note\">in all; new in the range: <b id=\"new-players\">" +
                                  Number(figures.Total(OpsSeries::kNewPlayers)) + "</b></div>" +
@@ -238,17 +240,19 @@ std::string Render(const OpsFigures& figures, const OpsRange& range, const Healt
                       "<div class=\"note\">the impression records carry the network, not an amount earned</div>");
   body += Section("Players by user type", ShareBar(figures[OpsSeries::kUserTypes]));
   body += HealthSection(figures, health);
-  body += "</main><footer><main class=\"note\">Counters in Prometheus text: <a href=\"/ops/metrics\">/ops/metrics</a>"
-          "</main></footer>";
+  body +=
+      "</main><footer><main class=\"note\">Counters in Prometheus text: <a href=\"/ops/metrics\">/ops/metrics</a>"
+      "</main></footer>";
   return Page("Idle Trainer operations", body);
 }
 
 std::string LoginForm(std::string_view message) {
   std::string body = "<main><section style=\"max-width:420px;margin:10vh auto\"><h1>Idle Trainer operations</h1>";
   if (!message.empty()) body += "<p>" + Escaped(message) + "</p>";
-  body += "<form method=\"post\" action=\"/ops/login\"><label>Operator token<br><input type=\"password\" "
-          "name=\"token\" autocomplete=\"current-password\" required style=\"width:100%\"></label>"
-          "<p><button>Open</button></p></form></section></main>";
+  body +=
+      "<form method=\"post\" action=\"/ops/login\"><label>Operator token<br><input type=\"password\" "
+      "name=\"token\" autocomplete=\"current-password\" required style=\"width:100%\"></label>"
+      "<p><button>Open</button></p></form></section></main>";
   return Page("Idle Trainer operations: login", body);
 }
 

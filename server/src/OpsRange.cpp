@@ -36,8 +36,8 @@ std::optional<OpsRange> OpsRange::FromQuery(std::string_view query, int64_t now)
     std::string_view pair = query.substr(0, end);
     size_t equals = pair.find('=');
     std::string_view name = pair.substr(0, equals);
-    std::optional<std::string> value = ServerText::PercentDecode(
-        equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+    std::optional<std::string> value =
+        ServerText::PercentDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
     if (!value) return std::nullopt;
     if (name == "from" && !value->empty()) {
       if (!(from = DayOfText(*value))) return std::nullopt;

@@ -48,9 +48,7 @@ std::optional<std::string> FormField(std::string_view body, std::string_view nam
   return std::nullopt;
 }
 
-bool IsLoopback(std::string_view address) {
-  return address.starts_with("127.") || address == "::1";
-}
+bool IsLoopback(std::string_view address) { return address.starts_with("127.") || address == "::1"; }
 
 }  // namespace
 
@@ -63,10 +61,14 @@ void OpsRoutes::AddTo(HttpRoutes& routes) {
   routes.Add(Route{.method = "GET", .path = "/ops", .waits = true, .replyHandler = [this](const HttpCall& call) {
                      return Page(call);
                    }});
-  routes.Add(Route{.method = "POST", .path = "/ops/login", .waits = false,
-                   .replyHandler = [this](const HttpCall& call) { return Login(call); }});
-  routes.Add(Route{.method = "GET", .path = "/ops/metrics", .waits = true,
-                   .replyHandler = [this](const HttpCall& call) { return Metrics(call); }});
+  routes.Add(
+      Route{.method = "POST", .path = "/ops/login", .waits = false, .replyHandler = [this](const HttpCall& call) {
+              return Login(call);
+            }});
+  routes.Add(
+      Route{.method = "GET", .path = "/ops/metrics", .waits = true, .replyHandler = [this](const HttpCall& call) {
+              return Metrics(call);
+            }});
 }
 
 int64_t OpsRoutes::UptimeSeconds() const {

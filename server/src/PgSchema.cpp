@@ -193,7 +193,8 @@ std::vector<Partition> PartitionsBefore(PgConnection& connection, int64_t cutoff
     std::smatch parts;
     if (!std::regex_match(name, parts, kName)) continue;
     int64_t end = MonthStartOf(std::stoi(parts[2]), std::stoi(parts[3]));  // month is 1-based: the next one's start
-    if (end <= cutoff) partitions.push_back({name, parts[1], end, found.Text(row, 1) == "t", found.Text(row, 2) == "t"});
+    if (end <= cutoff)
+      partitions.push_back({name, parts[1], end, found.Text(row, 1) == "t", found.Text(row, 2) == "t"});
   }
   std::sort(partitions.begin(), partitions.end(), [](const Partition& a, const Partition& b) { return a.end < b.end; });
   return partitions;

@@ -43,7 +43,8 @@ class SqliteSink : public RowSink {
       values += index ? ", ?" : "?";
       values += std::to_string(++index);
     }
-    SqliteStatement& insert = db_.Prepare("INSERT OR IGNORE INTO " + table + " (" + columns + ") VALUES (" + values + ")");
+    SqliteStatement& insert =
+        db_.Prepare("INSERT OR IGNORE INTO " + table + " (" + columns + ") VALUES (" + values + ")");
     db_.Execute("BEGIN");
     for (const Json& row : rows) {
       int column = 0;
@@ -137,13 +138,35 @@ Json UserRow(const std::string& uid, Audience& a, const char* country, int64_t c
   char device[17];
   std::snprintf(device, sizeof device, "%016llx", static_cast<unsigned long long>(a.random()));
   const char* platform = a.Pick(kPlatforms, kPlatformWeights);
-  return Json{{"uid", uid}, {"rid", "r" + uid}, {"device_id", device}, {"android_id", device}, {"idfv", ""},
-              {"idfa", ""}, {"gaid", ""}, {"app_pkg", "com.example.idletrainer"}, {"app_id", "1"},
-              {"app_version", "1.4.2"}, {"platform", platform}, {"device_country", country}, {"country", ""},
-              {"language", "en"}, {"timezone", 0}, {"os_version", "14"}, {"device_model", "demo"},
-              {"device_name", "demo"}, {"resolution", "1080x2400"}, {"utype", a.Pick(kUserTypes, kUserTypeWeights)},
-              {"credential", ""}, {"access_token_hash", ""}, {"username", ""}, {"email", ""}, {"avatar", ""},
-              {"credits", 0}, {"in_app_credits", 0}, {"create_time", created}, {"update_time", created}};
+  return Json{{"uid", uid},
+              {"rid", "r" + uid},
+              {"device_id", device},
+              {"android_id", device},
+              {"idfv", ""},
+              {"idfa", ""},
+              {"gaid", ""},
+              {"app_pkg", "com.example.idletrainer"},
+              {"app_id", "1"},
+              {"app_version", "1.4.2"},
+              {"platform", platform},
+              {"device_country", country},
+              {"country", ""},
+              {"language", "en"},
+              {"timezone", 0},
+              {"os_version", "14"},
+              {"device_model", "demo"},
+              {"device_name", "demo"},
+              {"resolution", "1080x2400"},
+              {"utype", a.Pick(kUserTypes, kUserTypeWeights)},
+              {"credential", ""},
+              {"access_token_hash", ""},
+              {"username", ""},
+              {"email", ""},
+              {"avatar", ""},
+              {"credits", 0},
+              {"in_app_credits", 0},
+              {"create_time", created},
+              {"update_time", created}};
 }
 
 // The days a player comes back: the first, then fewer and fewer (about four in ten the next
@@ -169,29 +192,46 @@ void SeedPlayer(Batches& out, SeedDemoCounts& counts, Audience& a, int64_t index
     // The server keeps the newest few sessions of a user; so does the demo.
     if (days.size() - i <= 8) {
       out.Add("sessions", Json{{"token_hash", TokenUtils::Sha256Hex(uid + "/" + std::to_string(at))},
-                               {"uid", uid}, {"create_time", at}, {"expire_time", at + 30 * kDay}});
+                               {"uid", uid},
+                               {"create_time", at},
+                               {"expire_time", at + 30 * kDay}});
       ++counts.sessions;
     }
     std::string stamp = std::to_string(at);
     out.Add("user_activities", Json{{"report_hash", TokenUtils::Sha256Hex("a/" + uid + "/" + stamp)},
-                                    {"uid", uid}, {"app_pkg", "com.example.idletrainer"}, {"app_id", "1"},
-                                    {"app_version", "1.4.2"}, {"platform", "android"}, {"country", country},
-                                    {"timestamp_milli", stamp}, {"receive_time", at}});
+                                    {"uid", uid},
+                                    {"app_pkg", "com.example.idletrainer"},
+                                    {"app_id", "1"},
+                                    {"app_version", "1.4.2"},
+                                    {"platform", "android"},
+                                    {"country", country},
+                                    {"timestamp_milli", stamp},
+                                    {"receive_time", at}});
     ++counts.activities;
     for (int64_t ad = a.Uniform(0, 3); ad > 0; --ad) {
       int64_t shown = at + a.Uniform(0, 3'600'000);
       if (shown >= now) continue;  // not yet
       const char* place = a.Pick(kPlaces, kPlaceWeights);
-      Json record{{"ad_local_place", *place ? Json(place) : Json()}, {"ad_message", "impression"},
-                  {"ad_platform", a.Pick(kNetworks, kNetworkWeights)}, {"ad_placement_id", "demo-placement"},
-                  {"ad_unit", "demo-unit"}, {"category", a.Pick(kFormats, kFormatWeights)},
-                  {"timestamp_milli", std::to_string(shown)}, {"uid", uid}};
+      Json record{{"ad_local_place", *place ? Json(place) : Json()},
+                  {"ad_message", "impression"},
+                  {"ad_platform", a.Pick(kNetworks, kNetworkWeights)},
+                  {"ad_placement_id", "demo-placement"},
+                  {"ad_unit", "demo-unit"},
+                  {"category", a.Pick(kFormats, kFormatWeights)},
+                  {"timestamp_milli", std::to_string(shown)},
+                  {"uid", uid}};
       std::string text = record.dump();
-      out.Add("ad_impressions",
-              Json{{"record_hash", TokenUtils::Sha256Hex(text)}, {"uid", uid}, {"category", record["category"]},
-                   {"ad_local_place", record["ad_local_place"]}, {"ad_placement_id", "demo-placement"},
-                   {"ad_platform", record["ad_platform"]}, {"ad_unit", "demo-unit"}, {"ad_message", "impression"},
-                   {"timestamp_milli", record["timestamp_milli"]}, {"record", text}, {"receive_time", shown}});
+      out.Add("ad_impressions", Json{{"record_hash", TokenUtils::Sha256Hex(text)},
+                                     {"uid", uid},
+                                     {"category", record["category"]},
+                                     {"ad_local_place", record["ad_local_place"]},
+                                     {"ad_placement_id", "demo-placement"},
+                                     {"ad_platform", record["ad_platform"]},
+                                     {"ad_unit", "demo-unit"},
+                                     {"ad_message", "impression"},
+                                     {"timestamp_milli", record["timestamp_milli"]},
+                                     {"record", text},
+                                     {"receive_time", shown}});
       ++counts.impressions;
     }
   }

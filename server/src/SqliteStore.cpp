@@ -332,7 +332,8 @@ void SqliteStore::Ping() {
 
 int64_t SqliteStore::ReaderDatabaseBytes() {
   if (!reader_) reader_ = std::make_unique<SqliteDatabase>(file_);
-  SqliteStatement& size = reader_->Prepare("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+  SqliteStatement& size =
+      reader_->Prepare("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
   int64_t bytes = size.Step() ? size.Integer(0) : 0;
   size.Reset();
   return bytes;

@@ -17,9 +17,9 @@
 #include <thread>
 
 #include "ConfigWatcher.h"
-#include "ReportRetention.h"
 #include "HttpRoutes.h"
 #include "OpsRoutes.h"
+#include "ReportRetention.h"
 #include "ServerLog.h"
 #include "TrainerApi.h"
 #include "TrainerStore.h"

@@ -9,7 +9,6 @@
 #include "ads/BannerAds.h"
 #include "ads/InterstitialAds.h"
 #include "ads/VideoAds.h"
-
 #include "ui/Singleton.h"
 
 class AdManager : public Singleton<AdManager> {

@@ -17,7 +17,9 @@ void BannerAds::LoadAds() {
                                 {std::string(sdk::kBannerHeightExtra), std::to_string(BANNER_HEIGHT)}});
 }
 
-void BannerAds::ShowAds(ShowAdPlace) { sdk::AdMediation::ShowBanner(placementIdRewardvideoAll, sdk::BannerPosition::Bottom); }
+void BannerAds::ShowAds(ShowAdPlace) {
+  sdk::AdMediation::ShowBanner(placementIdRewardvideoAll, sdk::BannerPosition::Bottom);
+}
 
 void BannerAds::SetBannerListener(BannerLoaded callback) {
   EnsureListener();

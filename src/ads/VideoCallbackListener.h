@@ -18,8 +18,7 @@ class VideoCallbackListener : public sdk::RewardedVideoListener {
   void OnRewardedVideoPlayStart(const std::string& placementId, const sdk::AdCallbackInfo* info) override;
   void OnRewardedVideoPlayFailed(const std::string& placementId, const sdk::AdCallbackInfo* info,
                                  const sdk::AdError& error) override;
-  void OnRewardedVideoClosed(const std::string& placementId, const sdk::AdCallbackInfo* info,
-                             bool isRewarded) override;
+  void OnRewardedVideoClosed(const std::string& placementId, const sdk::AdCallbackInfo* info, bool isRewarded) override;
 
   OnVideoPlayFinish onVideoPlayFinish;
   OnVideoShowFailure onVideoShowFailure;

@@ -16,9 +16,7 @@
 
 namespace {
 
-void Send(MessageName name, RewardType type, bool flag) {
-  MessageManager::Instance().SendMessage(name, {type, flag});
-}
+void Send(MessageName name, RewardType type, bool flag) { MessageManager::Instance().SendMessage(name, {type, flag}); }
 
 void Send(MessageName name, bool flag) { MessageManager::Instance().SendMessage(name, {flag}); }
 
@@ -31,12 +29,9 @@ const BaseConfigCSVAutoModel& LiveConfig() { return AutoCsvReaderManager::Instan
 WatchVideoManager::WatchVideoManager() : baseConfig(AutoCsvReaderManager::Instance().BaseConfigCSVAutoModelNative()) {
   const BaseConfigCSVAutoModel& c = baseConfig;
   buffContinuedDic = {
-      {RewardType::AUTOCLICK, c.auto_click_coin_ad_time},
-      {RewardType::FREECOIN, c.extra_coin_reward_ad_time},
-      {RewardType::FREEDIAMOND, c.free_diamond_ad_num},
-      {RewardType::STRENGTHLEVLUP, c.free_train_limited_time_ad},
-      {RewardType::TIME, c.time_travel_limited_time_ad},
-      {RewardType::MILESTONE, c.mile_stone_ad_multi},
+      {RewardType::AUTOCLICK, c.auto_click_coin_ad_time}, {RewardType::FREECOIN, c.extra_coin_reward_ad_time},
+      {RewardType::FREEDIAMOND, c.free_diamond_ad_num},   {RewardType::STRENGTHLEVLUP, c.free_train_limited_time_ad},
+      {RewardType::TIME, c.time_travel_limited_time_ad},  {RewardType::MILESTONE, c.mile_stone_ad_multi},
   };
   buffDiamondContinuedDic = {
       {RewardType::AUTOCLICK, c.auto_click_coin_diamond_time},
@@ -56,12 +51,9 @@ WatchVideoManager::WatchVideoManager() : baseConfig(AutoCsvReaderManager::Instan
   };
   // The fill-strength entry is kept although its icon follows fill_strength_ad_interval_time.
   adIntervalTimeDic = {
-      {RewardType::AUTOCLICK, c.auto_click_coin_ad_cd},
-      {RewardType::FILLSTRENGTH, c.free_strength_refill_cd},
-      {RewardType::FREECOIN, c.extra_coin_reward_ad_cd},
-      {RewardType::FREEDIAMOND, c.free_diamond_cd},
-      {RewardType::STRENGTHLEVLUP, c.free_train_limited_time_cd},
-      {RewardType::TIME, c.time_travel_cd},
+      {RewardType::AUTOCLICK, c.auto_click_coin_ad_cd},           {RewardType::FILLSTRENGTH, c.free_strength_refill_cd},
+      {RewardType::FREECOIN, c.extra_coin_reward_ad_cd},          {RewardType::FREEDIAMOND, c.free_diamond_cd},
+      {RewardType::STRENGTHLEVLUP, c.free_train_limited_time_cd}, {RewardType::TIME, c.time_travel_cd},
   };
 }
 
@@ -77,13 +69,15 @@ void WatchVideoManager::Tick() {
   if (!IsUpdate) return;
   refrushIntervalTime += 1;
 
-  if (!IsIconShow(RewardType::AUTOCLICK) && ElapsedSinceEnd(RewardType::AUTOCLICK) >= IntervalTime(RewardType::AUTOCLICK) &&
+  if (!IsIconShow(RewardType::AUTOCLICK) &&
+      ElapsedSinceEnd(RewardType::AUTOCLICK) >= IntervalTime(RewardType::AUTOCLICK) &&
       TrainerManager::Instance().IsCanClickGetCoin() && !BuffIsActive(RewardType::AUTOCLICK))
     ShowVideoIcon(RewardType::AUTOCLICK);
 
   int fillInterval = baseConfig.fill_strength_ad_interval_time;
   bool fillDue = !IsIconShow(RewardType::FILLSTRENGTH) && fillInterval > 0 && refrushIntervalTime % fillInterval == 0;
-  if ((!isFristShowMaxStrengthAdIcon || fillDue) && !BuffIsActive(RewardType::STRENGTHLEVLUP) && !TrainerIsCanUpLevel()) {
+  if ((!isFristShowMaxStrengthAdIcon || fillDue) && !BuffIsActive(RewardType::STRENGTHLEVLUP) &&
+      !TrainerIsCanUpLevel()) {
     isFristShowMaxStrengthAdIcon = true;
     ShowVideoIcon(RewardType::FILLSTRENGTH);
   }
@@ -220,9 +214,7 @@ void WatchVideoManager::HandleReward(bool isWatchVideo) {
       GeneralRewardManager::Instance().SetDiamondReward(amount);
       GameUIUtils::ShowWindow(WindowID::GeneralRewardView);
       return;
-    default:
-      ActiveBuff(isWatchVideo);
-      break;
+    default: ActiveBuff(isWatchVideo); break;
   }
   if (!isWatchVideo) goods.GoodsChange(ItemType::Diamond, GetNeedDiamondCount(type), false);
 }
@@ -303,7 +295,8 @@ bool WatchVideoManager::RewardViewCloseInterstitial() {
   const BaseConfigCSVAutoModel& c = LiveConfig();
   int32_t count = Saturating::Increment(data.VideoViewClickCount());
   int64_t now = Now();
-  bool show = count >= c.interstitial_ad_show_time && now - data.LastInterstitialAdPlayTime() >= c.interstitial_ad_interval_time;
+  bool show = count >= c.interstitial_ad_show_time &&
+              now - data.LastInterstitialAdPlayTime() >= c.interstitial_ad_interval_time;
   data.SetVideoViewClickCount(show ? 0 : count);
   if (!show) return false;
   data.SetLastInterstitialAdPlayTime(now);

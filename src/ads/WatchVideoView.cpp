@@ -13,7 +13,8 @@
 
 void WatchVideoView::OnCreatWindow() {
   panels.clear();
-  for (RewardHelperBase* panel : gameObject()->GetComponentsInChildren<RewardHelperBase>(true)) panels.emplace_back(panel);
+  for (RewardHelperBase* panel : gameObject()->GetComponentsInChildren<RewardHelperBase>(true))
+    panels.emplace_back(panel);
   if (engine::GameObject* close = FindWidget("CloseBtn")) {
     engine::Handle<WatchVideoView> self(this);
     gui::ClickListener::Get(*close).SetOnClick([self](engine::GameObject&) {

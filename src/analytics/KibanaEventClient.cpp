@@ -36,8 +36,8 @@ void ReportFailure(const std::function<void(NetworkError)>& onFail, NetworkError
 
 }  // namespace
 
-void ReportMonetezationAdsEvent(const std::vector<KibanaMonetezationAdsModel>& records,
-                                std::function<void()> onSuccess, std::function<void(NetworkError)> onFail) {
+void ReportMonetezationAdsEvent(const std::vector<KibanaMonetezationAdsModel>& records, std::function<void()> onSuccess,
+                                std::function<void(NetworkError)> onFail) {
   AdsRequest request;
   request.ConfigHttpHeader(false);
   request.RequestAPI.input.record = records;

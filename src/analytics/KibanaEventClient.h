@@ -15,8 +15,8 @@ namespace KibanaEventClient {
 // Posts the batch as "record". A reply that is not the server's answer counting the batch is a
 // failure (code 200). A failure is first reported to the analytics SDK (AdIpm_Failure,
 // action = the failure's message), then handed to onFail.
-void ReportMonetezationAdsEvent(const std::vector<KibanaMonetezationAdsModel>& records,
-                                std::function<void()> onSuccess, std::function<void(NetworkError)> onFail);
+void ReportMonetezationAdsEvent(const std::vector<KibanaMonetezationAdsModel>& records, std::function<void()> onSuccess,
+                                std::function<void(NetworkError)> onFail);
 
 // Posts an active-user report built now; nobody hears how it went (it is not retried).
 void ReportUserActiveEvent();

@@ -37,8 +37,8 @@ void KibanaEventDispatcher::ReportUserActive() {
 }
 
 void KibanaEventDispatcher::AddMonetezationAdsEvent(KibanaAdsType adsType, std::string_view placementId,
-                                                     std::string_view ad_unit, std::string_view ad_platform,
-                                                     std::string_view ad_message, std::string_view ad_local_place) {
+                                                    std::string_view ad_unit, std::string_view ad_platform,
+                                                    std::string_view ad_message, std::string_view ad_local_place) {
   if (PlatformUtils::IsEditorPlatform()) return;
   if (!baseModel_) return;
   KibanaMonetezationAdsModel record;

@@ -51,7 +51,8 @@ std::string AdId(const Json& record, const char* name, size_t hexDigits, bool le
   std::string_view digits = text;
   if (leadingLetter) {
     char first = text.front();
-    if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z'))) Reject(name, "does not begin with a letter");
+    if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z')))
+      Reject(name, "does not begin with a letter");
     digits.remove_prefix(1);
   }
   if (digits.size() != hexDigits || !IsLowerHex(digits))

@@ -1,6 +1,7 @@
 // CommonConfig: the build's common record (resource "Config/CommonConfig"): the analytics SDK's
-// application keys, the attribution SDK's tokens, the ad mediation's credentials and placements, and the preference store's cipher key and IV. The same for every installation
-// of a build: changing sKEY or sIV makes every stored value unreadable.
+// application keys, the attribution SDK's tokens, the ad mediation's credentials and placements, and the preference
+// store's cipher key and IV. The same for every installation of a build: changing sKEY or sIV makes every stored value
+// unreadable.
 #pragma once
 
 #include <map>

@@ -14,31 +14,29 @@ std::string& Setting() {
 
 // ISO 639 locale codes, including the old and alternative spellings phones still report.
 constexpr std::pair<std::string_view, std::string_view> kLocaleCodes[] = {
-    {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},    {"be", "Belarusian"},
-    {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},
-    {"nl", "Dutch"},     {"en", "English"},    {"et", "Estonian"},  {"fo", "Faroese"},
-    {"fi", "Finnish"},   {"fr", "French"},     {"de", "German"},    {"el", "Greek"},
-    {"he", "Hebrew"},    {"iw", "Hebrew"},     {"is", "Icelandic"}, {"id", "Indonesian"},
-    {"in", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},  {"ko", "Korean"},
-    {"lv", "Latvian"},   {"lt", "Lithuanian"}, {"no", "Norwegian"}, {"nb", "Norwegian"},
-    {"nn", "Norwegian"}, {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
-    {"ru", "Russian"},   {"sh", "Serbo-Croatian"}, {"sr", "Serbo-Croatian"}, {"hr", "Serbo-Croatian"},
-    {"bs", "Serbo-Croatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"}, {"es", "Spanish"},
-    {"sv", "Swedish"},   {"th", "Thai"},       {"tr", "Turkish"},   {"uk", "Ukrainian"},
-    {"vi", "Vietnamese"}, {"hu", "Hungarian"},
+    {"af", "Afrikaans"},      {"ar", "Arabic"},         {"eu", "Basque"},         {"be", "Belarusian"},
+    {"bg", "Bulgarian"},      {"ca", "Catalan"},        {"cs", "Czech"},          {"da", "Danish"},
+    {"nl", "Dutch"},          {"en", "English"},        {"et", "Estonian"},       {"fo", "Faroese"},
+    {"fi", "Finnish"},        {"fr", "French"},         {"de", "German"},         {"el", "Greek"},
+    {"he", "Hebrew"},         {"iw", "Hebrew"},         {"is", "Icelandic"},      {"id", "Indonesian"},
+    {"in", "Indonesian"},     {"it", "Italian"},        {"ja", "Japanese"},       {"ko", "Korean"},
+    {"lv", "Latvian"},        {"lt", "Lithuanian"},     {"no", "Norwegian"},      {"nb", "Norwegian"},
+    {"nn", "Norwegian"},      {"pl", "Polish"},         {"pt", "Portuguese"},     {"ro", "Romanian"},
+    {"ru", "Russian"},        {"sh", "Serbo-Croatian"}, {"sr", "Serbo-Croatian"}, {"hr", "Serbo-Croatian"},
+    {"bs", "Serbo-Croatian"}, {"sk", "Slovak"},         {"sl", "Slovenian"},      {"es", "Spanish"},
+    {"sv", "Swedish"},        {"th", "Thai"},           {"tr", "Turkish"},        {"uk", "Ukrainian"},
+    {"vi", "Vietnamese"},     {"hu", "Hungarian"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kCodes[] = {
-    {"Afrikaans", "AF"}, {"Arabic", "AR"},    {"Basque", "EU"},     {"Belarusian", "BY"},
-    {"Bulgarian", "BG"}, {"Catalan", "CA"},   {"Chinese", "ZH"},    {"Czech", "CS"},
-    {"Danish", "DA"},    {"Dutch", "NL"},     {"English", "EN"},    {"Estonian", "ET"},
-    {"Faroese", "FO"},   {"Finnish", "FI"},   {"French", "FR"},     {"German", "DE"},
-    {"Greek", "EL"},     {"Hebrew", "IW"},    {"Icelandic", "IS"},  {"Indonesian", "IN"},
-    {"Italian", "IT"},   {"Japanese", "JA"},  {"Korean", "KO"},     {"Latvian", "LV"},
-    {"Lithuanian", "LT"}, {"Norwegian", "NO"}, {"Polish", "PL"},    {"Portuguese", "PT"},
-    {"Romanian", "RO"},  {"Russian", "RU"},   {"Serbo-Croatian", "SH"}, {"Slovak", "SK"},
-    {"Slovenian", "SL"}, {"Spanish", "ES"},   {"Swedish", "SV"},    {"Thai", "TH"},
-    {"Turkish", "TR"},   {"Ukrainian", "UK"}, {"Vietnamese", "VI"},
+    {"Afrikaans", "AF"},      {"Arabic", "AR"},   {"Basque", "EU"},     {"Belarusian", "BY"}, {"Bulgarian", "BG"},
+    {"Catalan", "CA"},        {"Chinese", "ZH"},  {"Czech", "CS"},      {"Danish", "DA"},     {"Dutch", "NL"},
+    {"English", "EN"},        {"Estonian", "ET"}, {"Faroese", "FO"},    {"Finnish", "FI"},    {"French", "FR"},
+    {"German", "DE"},         {"Greek", "EL"},    {"Hebrew", "IW"},     {"Icelandic", "IS"},  {"Indonesian", "IN"},
+    {"Italian", "IT"},        {"Japanese", "JA"}, {"Korean", "KO"},     {"Latvian", "LV"},    {"Lithuanian", "LT"},
+    {"Norwegian", "NO"},      {"Polish", "PL"},   {"Portuguese", "PT"}, {"Romanian", "RO"},   {"Russian", "RU"},
+    {"Serbo-Croatian", "SH"}, {"Slovak", "SK"},   {"Slovenian", "SL"},  {"Spanish", "ES"},    {"Swedish", "SV"},
+    {"Thai", "TH"},           {"Turkish", "TR"},  {"Ukrainian", "UK"},  {"Vietnamese", "VI"},
 };
 
 std::string Lower(std::string_view text) {
@@ -60,8 +58,7 @@ std::string FromEnvironment(const char* name) {
 }  // namespace
 
 std::string LanguageHelper::SystemLanguage() {
-  if (!Setting().empty())
-    return IsLanguageName(Setting()) ? Setting() : SystemLanguageOfLocale(Setting());
+  if (!Setting().empty()) return IsLanguageName(Setting()) ? Setting() : SystemLanguageOfLocale(Setting());
   // An empty or "C" LC_ALL does not override LANG, as with the C library's own lookup.
   std::string language = FromEnvironment("LC_ALL");
   return language != "Unknown" ? language : FromEnvironment("LANG");

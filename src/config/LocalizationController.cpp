@@ -42,8 +42,7 @@ void LocalizationController::OnComponentInit() {
   if (gui::PopupList* list = _popupList.Get()) {
     // The list opens on the language in use, without announcing it as a change.
     std::string current = gui::Localization::language();
-    if (std::find(list->items().begin(), list->items().end(), current) != list->items().end())
-      list->SetValue(current);
+    if (std::find(list->items().begin(), list->items().end(), current) != list->items().end()) list->SetValue(current);
     list->AddOnChange([](const std::string& value) { gui::Localization::SetLanguage(value); });
   }
   gui::Localization::LoadCsvResource(kTablePath);

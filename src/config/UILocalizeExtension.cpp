@@ -37,8 +37,7 @@ void SetUILocalize(gui::Label& label, std::string key, std::string format0, std:
   AttachFormatted(label, std::move(key), {std::move(format0), std::move(format1)});
 }
 
-void SetUILocalize(gui::Label& label, std::string key, std::string format0, std::string format1,
-                   std::string format2) {
+void SetUILocalize(gui::Label& label, std::string key, std::string format0, std::string format1, std::string format2) {
   AttachFormatted(label, std::move(key), {std::move(format0), std::move(format1), std::move(format2)});
 }
 

@@ -15,6 +15,5 @@ class Label;
 void SetUILocalize(gui::Label& label, std::string key);
 void SetUILocalize(gui::Label& label, std::string key, std::string format0);
 void SetUILocalize(gui::Label& label, std::string key, std::string format0, std::string format1);
-void SetUILocalize(gui::Label& label, std::string key, std::string format0, std::string format1,
-                   std::string format2);
+void SetUILocalize(gui::Label& label, std::string key, std::string format0, std::string format1, std::string format2);
 void SetUILocalize(gui::Label& label, std::string key, std::function<void(gui::Label&)> afterRender);

@@ -1,6 +1,7 @@
 // AnswerItem: one answer of the quiz, as a text button or a picture card. Pressed, it marks
-// itself right or wrong (a wrong one also has the right one ticked, so the player learns it), sets the milestone reward's multiplier and, one second later, hands
-// over to the milestone reward window and closes the quiz. Lives inside AnswerView.
+// itself right or wrong (a wrong one also has the right one ticked, so the player learns it), sets the milestone
+// reward's multiplier and, one second later, hands over to the milestone reward window and closes the quiz. Lives
+// inside AnswerView.
 #pragma once
 
 #include "config/QuestionConfigCSVAutoModel.h"

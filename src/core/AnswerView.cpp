@@ -34,7 +34,9 @@ void AnswerView::VisitFields(engine::FieldVisitor& v) {
   v.Field("_PictureChoice", _PictureChoice);
 }
 
-const char* AnswerView::PortraitSpriteName(bool isMaleCharacter) { return isMaleCharacter ? "icon_male" : "icon_female"; }
+const char* AnswerView::PortraitSpriteName(bool isMaleCharacter) {
+  return isMaleCharacter ? "icon_male" : "icon_female";
+}
 
 std::string AnswerView::QuestionText(std::string text) {
   std::replace(text.begin(), text.end(), '#', ',');

@@ -38,7 +38,8 @@ void CoinItem::InitItem(const ShopCoinConfigCSVAutoModel& row) {
 }
 
 void CoinItem::UpdateBtnStatus() {
-  if (_BuyBtnSprite) SpriteExtension::SetBtnState(*_BuyBtnSprite, ShopManager::Instance().IsCanBuyCoins(config.goods_diamond_cost));
+  if (_BuyBtnSprite)
+    SpriteExtension::SetBtnState(*_BuyBtnSprite, ShopManager::Instance().IsCanBuyCoins(config.goods_diamond_cost));
 }
 
 void CoinItem::OnBuyBtnClick() { ShopManager::Instance().BuyCoins(config.coin_id); }

@@ -54,9 +54,8 @@ void GameController::StartAttribution() {
   AttributionHelper& attribution = AttributionHelper::Instance();
   attribution.Init();
   // The id arrives later, inside a frame; until then the stored one stays.
-  attribution.Sdk().RequestAdvertisingId([](const std::string& advertisingId) {
-    CommonDataHandler::Instance().SetGoogleAdvertiseId(advertisingId);
-  });
+  attribution.Sdk().RequestAdvertisingId(
+      [](const std::string& advertisingId) { CommonDataHandler::Instance().SetGoogleAdvertiseId(advertisingId); });
 }
 
 void GameController::CreateSoundManager() {

@@ -118,9 +118,10 @@ void GameManager::LoginRetryAction() {
   LoginHelper& login = LoginHelper::Instance();
   if (login.IsLoginSuccess()) return;
   engine::Handle<GameManager> self(this);
-  login.LoginRetryAction([] {}, [self] {
-    if (GameManager* manager = self.Get()) manager->OnLoginFailure();
-  });
+  login.LoginRetryAction([] {},
+                         [self] {
+                           if (GameManager* manager = self.Get()) manager->OnLoginFailure();
+                         });
 }
 
 void GameManager::OnLoginFailure() {

@@ -17,14 +17,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
-#include "platform/gui/Root.h"
-#include "ui/UICenterMasterManager.h"
 #include "platform/gui/GuiComponents.h"
+#include "platform/gui/Root.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "ui/CurrencyEffectComponents.h"
 #include "ui/DialogComponents.h"
 #include "ui/PoolSpawn.h"
 #include "ui/SoundManager.h"
+#include "ui/UICenterMasterManager.h"
 #include "ui/UiComponents.h"
 
 namespace GameScenes {

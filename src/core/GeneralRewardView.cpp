@@ -42,8 +42,7 @@ void GeneralRewardView::ShowPendingReward() {
       SetAmountLabel("_DiamondLabel", std::to_string(reward.DiamondReward()));
       SetPanelActive("_Diamond", true);
       break;
-    case GeneralRewardType::None:
-      break;
+    case GeneralRewardType::None: break;
   }
 }
 

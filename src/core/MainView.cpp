@@ -267,9 +267,11 @@ void MainView::UpdateDiamondNum() {
 void MainView::UpdateOnLevelChange() {
   TrainerManager& trainer = TrainerManager::Instance();
   const TrainerSaveModel& record = trainer.TrainerSaveModel();
-  if (_CoinAddSpeedLabel) SetUILocalize(*_CoinAddSpeedLabel, std::string(UILocalizeKey::MainNumSec), Text(record.CoinAddSpeed));
+  if (_CoinAddSpeedLabel)
+    SetUILocalize(*_CoinAddSpeedLabel, std::string(UILocalizeKey::MainNumSec), Text(record.CoinAddSpeed));
   if (_TrainerMuscleAddLabel)
-    SetUILocalize(*_TrainerMuscleAddLabel, std::string(UILocalizeKey::MuscleRateNum), TwoDecimals(record.TrainerMuscle));
+    SetUILocalize(*_TrainerMuscleAddLabel, std::string(UILocalizeKey::MuscleRateNum),
+                  TwoDecimals(record.TrainerMuscle));
   UpdateStrengthProgressStatus();
   if (_StrengthAddSpeedLabel)
     SetUILocalize(*_StrengthAddSpeedLabel, std::string(UILocalizeKey::MainNumSec), Text(record.StrengthRecoveSpeed));
@@ -289,7 +291,8 @@ void MainView::UpdateClickGetCoinBtnStatus() {
   SetShown(_CoinLockGo, !open);
   if (!_ClickAddCoinLabel) return;
   if (open)
-    SetUILocalize(*_ClickAddCoinLabel, std::string(UILocalizeKey::CoinClickerDesc), Text(trainer.TrainerSaveModel().CoinClickGetNum));
+    SetUILocalize(*_ClickAddCoinLabel, std::string(UILocalizeKey::CoinClickerDesc),
+                  Text(trainer.TrainerSaveModel().CoinClickGetNum));
   else
     SetUILocalize(*_ClickAddCoinLabel, kUnlockLevelKey, std::to_string(trainer.BaseConfig().coin_click_unlock_level));
 }
@@ -305,7 +308,8 @@ void MainView::UpdateStrengthProgressStatus() {
   BigNumber strength = GameDataManager::Instance().StrengthCount();
   BigNumber maximum = TrainerManager::Instance().TrainerSaveModel().StrengthMax;
   if (_StrengthValueLabel) SetPlainText(*_StrengthValueLabel, Text(strength) + "/" + Text(maximum));
-  if (_StrengthTopProgress) _StrengthTopProgress->SetFillAmount(static_cast<float>(BigNumber(strength).Divide(maximum)));
+  if (_StrengthTopProgress)
+    _StrengthTopProgress->SetFillAmount(static_cast<float>(BigNumber(strength).Divide(maximum)));
   if (strength.IsBiggerThan(maximum)) {
     ShowFullStrengthProgress();
   } else {
@@ -473,7 +477,8 @@ void MainView::HandOutGeneralReward() {
     case GeneralRewardType::DIAMOND: {
       UICenterMasterManager* manager = UICenterMasterManager::Instance();
       engine::GameObject* popUpRoot = manager ? manager->UIPopUpWindowRoot.Get() : nullptr;
-      EffectPoolManager::Instance().ShowCurrencyAnimEffect(popUpRoot, CurrencyAnimModel(ItemType::Diamond, {0, 0, 0}, true));
+      EffectPoolManager::Instance().ShowCurrencyAnimEffect(popUpRoot,
+                                                           CurrencyAnimModel(ItemType::Diamond, {0, 0, 0}, true));
       int32_t diamonds = reward.DiamondReward();
       // The diamonds land when the fly-in reaches the balance.
       Invoke(

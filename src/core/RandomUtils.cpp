@@ -4,9 +4,11 @@
 #include <string>
 
 int RandomUtils::GetRandom(int min, int max, int offSet) {
-  if (offSet <= 0) throw std::invalid_argument("RandomUtils::GetRandom: offSet must be positive, not " + std::to_string(offSet));
+  if (offSet <= 0)
+    throw std::invalid_argument("RandomUtils::GetRandom: offSet must be positive, not " + std::to_string(offSet));
   if (max <= min)
-    throw std::invalid_argument("RandomUtils::GetRandom: empty range [" + std::to_string(min) + ", " + std::to_string(max) + ")");
+    throw std::invalid_argument("RandomUtils::GetRandom: empty range [" + std::to_string(min) + ", " +
+                                std::to_string(max) + ")");
   int64_t low = static_cast<int64_t>(min) * offSet;
   int64_t high = static_cast<int64_t>(max) * offSet - 1;
   int64_t drawn = std::uniform_int_distribution<int64_t>(low, high)(Generator());

@@ -14,7 +14,8 @@
 #include "ui/GameUIUtils.h"
 
 const ShopCoinConfigCSVAutoModel* ShopManager::FindPack(int coinId) {
-  const ShopCoinConfigCSVAutoModel* row = AutoCsvReaderManager::Instance().ShopCoinConfigCSVAutoModelDic().TryGet(coinId);
+  const ShopCoinConfigCSVAutoModel* row =
+      AutoCsvReaderManager::Instance().ShopCoinConfigCSVAutoModelDic().TryGet(coinId);
   if (!row) engine::Log::Error("ShopManager: shop_coin_config has no pack ", coinId);
   return row;
 }
@@ -44,7 +45,8 @@ void ShopManager::BuyCoins(int coinId) {
 }
 
 int ShopManager::FreeDiamon() {
-  const std::vector<int32_t>& range = AutoCsvReaderManager::Instance().BaseConfigCSVAutoModelNative().shop_free_diamond_range;
+  const std::vector<int32_t>& range =
+      AutoCsvReaderManager::Instance().BaseConfigCSVAutoModelNative().shop_free_diamond_range;
   if (range.size() < 2) {
     engine::Log::Error("ShopManager: base_config has no shop_free_diamond_range of two numbers");
     return range.empty() ? 0 : range[0];

@@ -140,7 +140,8 @@ void ShopView::HandOutGeneralReward() {
     case GeneralRewardType::DIAMOND: {
       UICenterMasterManager* manager = UICenterMasterManager::Instance();
       engine::GameObject* popUpRoot = manager ? manager->UIPopUpWindowRoot.Get() : nullptr;
-      EffectPoolManager::Instance().ShowCurrencyAnimEffect(popUpRoot, CurrencyAnimModel(ItemType::Diamond, {0, 0, 0}, false));
+      EffectPoolManager::Instance().ShowCurrencyAnimEffect(popUpRoot,
+                                                           CurrencyAnimModel(ItemType::Diamond, {0, 0, 0}, false));
       ShopManager::Instance().AddDiamondsAfterFlyIn(reward.DiamondReward(), DIAMOND_FLY_TIME);
       break;
     }

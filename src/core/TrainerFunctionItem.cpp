@@ -109,7 +109,9 @@ bool TrainerFunctionItem::UpdateBtnStatus() {
   return enough;
 }
 
-bool TrainerFunctionItem::CoinsSuffice() { return GameDataManager::Instance().CurrencyIsEnough(ItemType::Coin, upgradeCost); }
+bool TrainerFunctionItem::CoinsSuffice() {
+  return GameDataManager::Instance().CurrencyIsEnough(ItemType::Coin, upgradeCost);
+}
 
 // --- presses
 

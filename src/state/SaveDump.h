@@ -3,8 +3,9 @@
 // numbers and records as objects, lists as arrays, the rest as JSON scalars. A value that does
 // not decrypt or parse shows as {"error": "..."} under its key, and the other keys still show;
 // a list or big number whose JSON is damaged shows as an error too, though the game reads it as
-// its default. Session and access tokens show masked (their start and length). Reads through CommonDataHandler (so it needs a running engine, and throws
-// CommonConfigLoader::MissingConfigError when the build has no cipher key). Main thread.
+// its default. Session and access tokens show masked (their start and length). Reads through CommonDataHandler (so it
+// needs a running engine, and throws CommonConfigLoader::MissingConfigError when the build has no cipher key). Main
+// thread.
 #pragma once
 
 #include <string>

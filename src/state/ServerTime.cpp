@@ -8,12 +8,10 @@ namespace {
 
 int64_t Int64Member(const nlohmann::json& object, const char* name) {
   auto member = object.find(name);
-  if (member == object.end())
-    throw ServerTime::FormatError(std::string("server time has no \"") + name + "\"");
+  if (member == object.end()) throw ServerTime::FormatError(std::string("server time has no \"") + name + "\"");
   // The reader stores every non-negative integer as unsigned, so the top half needs a check.
-  bool fits = member->is_number_integer() &&
-              (!member->is_number_unsigned() ||
-               member->get<uint64_t>() <= uint64_t{std::numeric_limits<int64_t>::max()});
+  bool fits = member->is_number_integer() && (!member->is_number_unsigned() ||
+                                              member->get<uint64_t>() <= uint64_t{std::numeric_limits<int64_t>::max()});
   if (!fits)
     throw ServerTime::FormatError(std::string("server time \"") + name +
                                   "\" is not a 64-bit integer: " + member->dump());

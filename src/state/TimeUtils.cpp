@@ -39,10 +39,8 @@ std::string TwoDigits(int64_t value) {
 
 std::string HoursMinutesSeconds(const DurationParts& parts, bool withWords) {
   if (withWords)
-    return TwoDigits(parts.totalHours) + "h " + TwoDigits(parts.minutes) + "m " +
-           TwoDigits(parts.seconds) + "s";
-  return TwoDigits(parts.totalHours) + ":" + TwoDigits(parts.minutes) + ":" +
-         TwoDigits(parts.seconds);
+    return TwoDigits(parts.totalHours) + "h " + TwoDigits(parts.minutes) + "m " + TwoDigits(parts.seconds) + "s";
+  return TwoDigits(parts.totalHours) + ":" + TwoDigits(parts.minutes) + ":" + TwoDigits(parts.seconds);
 }
 
 }  // namespace
@@ -55,9 +53,7 @@ int64_t GetCurrentUTCMilliSeconds() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(local).count();
 }
 
-std::string GetTimeHour(double time, bool isHadWords) {
-  return HoursMinutesSeconds(Split(time), isHadWords);
-}
+std::string GetTimeHour(double time, bool isHadWords) { return HoursMinutesSeconds(Split(time), isHadWords); }
 
 std::string GetTimeByTwoDisplay(double time) {
   DurationParts parts = Split(time);

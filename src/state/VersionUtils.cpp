@@ -25,8 +25,7 @@ int64_t VersionValue(std::string_view version) {
   size_t start = 0;
   for (;;) {
     size_t dot = version.find('.', start);
-    std::string_view part =
-        version.substr(start, dot == std::string_view::npos ? dot : dot - start);
+    std::string_view part = version.substr(start, dot == std::string_view::npos ? dot : dot - start);
     // Horner's rule: multiplying the sum so far by 100 per later part gives each part its 100^k.
     if (__builtin_mul_overflow(value, int64_t{100}, &value) ||
         __builtin_add_overflow(value, PartValue(version, part), &value))
@@ -38,11 +37,8 @@ int64_t VersionValue(std::string_view version) {
 
 }  // namespace
 
-bool IsUpgradeVersion(std::optional<std::string_view> installVersion,
-                      std::optional<std::string_view> compareVersion) {
-  if (StringExtension::IsNullOrEmpty(installVersion) ||
-      StringExtension::IsNullOrEmpty(compareVersion))
-    return false;
+bool IsUpgradeVersion(std::optional<std::string_view> installVersion, std::optional<std::string_view> compareVersion) {
+  if (StringExtension::IsNullOrEmpty(installVersion) || StringExtension::IsNullOrEmpty(compareVersion)) return false;
   return VersionValue(*installVersion) > VersionValue(*compareVersion);
 }
 

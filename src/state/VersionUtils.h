@@ -11,7 +11,6 @@ namespace VersionUtils {
 // True when installVersion's value exceeds compareVersion's; false when either is missing or
 // empty. A part that is not a decimal integer (an empty part included) throws
 // ConvertUtil::FormatError; a value beyond 64 bits throws ConvertUtil::OverflowError.
-bool IsUpgradeVersion(std::optional<std::string_view> installVersion,
-                      std::optional<std::string_view> compareVersion);
+bool IsUpgradeVersion(std::optional<std::string_view> installVersion, std::optional<std::string_view> compareVersion);
 
 }  // namespace VersionUtils

@@ -25,9 +25,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 using engine::Text::Quoted;
 using engine::Text::Trim;
 
-[[noreturn]] void ThrowFormat(std::string_view text) {
-  throw FormatError(Quoted(text) + " is not a number");
-}
+[[noreturn]] void ThrowFormat(std::string_view text) { throw FormatError(Quoted(text) + " is not a number"); }
 
 size_t SignificantDigits(const DecimalText& number) {
   if (!number.integer.empty()) return number.integer.size() + number.fraction.size();
@@ -49,8 +47,7 @@ DecimalText ReadDecimal(std::string_view text) {
       anyDigit = true;
     } else if (c == '.' && !afterPoint) {
       afterPoint = true;
-    } else if (c == ',' && !afterPoint && i > 0 && IsDigit(s[i - 1]) && i + 1 < s.size() &&
-               IsDigit(s[i + 1])) {
+    } else if (c == ',' && !afterPoint && i > 0 && IsDigit(s[i - 1]) && i + 1 < s.size() && IsDigit(s[i + 1])) {
       // A group separator only ever sits between two digits of the whole part.
     } else {
       ThrowFormat(text);
@@ -71,8 +68,7 @@ __int128 RoundToWhole(const DecimalText& number) {
   if (!number.fraction.empty()) {
     char first = number.fraction.front();
     bool exactHalf = first == '5' && number.fraction.size() == 1;
-    if (first > '5' || (first == '5' && !exactHalf) || (exactHalf && magnitude % 2 != 0))
-      ++magnitude;
+    if (first > '5' || (first == '5' && !exactHalf) || (exactHalf && magnitude % 2 != 0)) ++magnitude;
   }
   return number.negative ? -magnitude : magnitude;
 }
@@ -106,8 +102,7 @@ double Str2Double(std::optional<std::string_view> str) {
   plain += number.integer.empty() ? "0" : number.integer;
   if (!number.fraction.empty()) plain += "." + number.fraction;
   double value = 0;
-  auto [end, error] =
-      std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
+  auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
   if (error != std::errc() || end != plain.data() + plain.size()) ThrowFormat(*str);
   return value;
 }

@@ -8,9 +8,9 @@
 void EffectPoolManager::Init() {
   coinBtnPool = PoolTemplate(PoolType::CoinBtnEffect, ResourcePool::Instance().GetTemplate(ResourceConst::COIN_EFFECT),
                              COIN_BTN_POOL_NUMBER);
-  currencyAnimPool = PoolTemplate(PoolType::CurrencyAnimView,
-                                  ResourcePool::Instance().GetTemplate(ResourceConst::CURRENCY_EFFECT),
-                                  CURRENCY_ANIM_POOL_NUMBER);
+  currencyAnimPool =
+      PoolTemplate(PoolType::CurrencyAnimView, ResourcePool::Instance().GetTemplate(ResourceConst::CURRENCY_EFFECT),
+                   CURRENCY_ANIM_POOL_NUMBER);
 }
 
 void EffectPoolManager::ShowCoinEffect(engine::GameObject* parent, engine::Vec3 localPos, engine::Vec3 localScale,

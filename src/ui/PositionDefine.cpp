@@ -14,8 +14,7 @@ std::span<const std::string_view> PositionDefine::Extensions() {
 std::shared_ptr<PositionDefine> PositionDefine::Read(const std::filesystem::path& file) {
   auto fail = [&] { return std::runtime_error(file.string() + " is not a position list"); };
   nlohmann::json root = nlohmann::json::parse(engine::ReadFileText(file), nullptr, false);
-  if (!root.is_object() || !root.contains("PosDefineModelList") || !root["PosDefineModelList"].is_array())
-    throw fail();
+  if (!root.is_object() || !root.contains("PosDefineModelList") || !root["PosDefineModelList"].is_array()) throw fail();
   auto define = std::make_shared<PositionDefine>();
   for (const auto& point : root["PosDefineModelList"]) {
     if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) throw fail();

@@ -32,8 +32,7 @@ std::shared_ptr<const engine::Template> ResourcePool::GetTemplate(const std::str
   return CachedLoad(peopleTemplateDic, path, Loader<engine::Template>(path), " this prefab doesn't exit");
 }
 
-std::shared_ptr<const engine::Template> ResourcePool::GetItemTemplate(const std::string& name,
-                                                                      bool isWindowTemplate) {
+std::shared_ptr<const engine::Template> ResourcePool::GetItemTemplate(const std::string& name, bool isWindowTemplate) {
   return GetItemTemplate((isWindowTemplate ? DEFAULT_TEMPLATE_FOLD : ITEM_TEMPLATE_PATH) + name);
 }
 
@@ -50,13 +49,14 @@ std::shared_ptr<const Texture2D> ResourcePool::GetTexture2D(const std::string& t
 
 std::shared_ptr<const render::Atlas> ResourcePool::GetAtlas(const std::string& atlasName) {
   std::string path = DEFAULT_ATLAS_PATH + atlasName;
-  return CachedLoad(atalsDic, atlasName, [path] { return render::Atlas::Find(path); }, " this prefab doesn't exit");
+  return CachedLoad(
+      atalsDic, atlasName, [path] { return render::Atlas::Find(path); }, " this prefab doesn't exit");
 }
 
 std::shared_ptr<engine::Material> ResourcePool::GetMaterial(const std::string& maName) {
   std::string path = DEFAULT_MA_PATH + maName;
-  return CachedLoad(meterialDic, maName, [path] { return engine::Material::Load(path); },
-                    " this material doesn't exit");
+  return CachedLoad(
+      meterialDic, maName, [path] { return engine::Material::Load(path); }, " this material doesn't exit");
 }
 
 std::shared_ptr<const engine::AudioClip> ResourcePool::GetAudioClip(const std::string& clipName) {

@@ -135,7 +135,9 @@ UIWindowBase* UICenterMasterManager::ReadyToShowBaseWindow(WindowID id, std::opt
   return window;
 }
 
-void UICenterMasterManager::HideWindow(WindowID id, Callback onComplete) { CheckDirectlyHide(id, std::move(onComplete)); }
+void UICenterMasterManager::HideWindow(WindowID id, Callback onComplete) {
+  CheckDirectlyHide(id, std::move(onComplete));
+}
 
 void UICenterMasterManager::CloseWindow(WindowID wndId) {
   UIWindowBase* window = IsWindowInControl(wndId) ? Shown(wndId) : nullptr;
@@ -148,8 +150,8 @@ void UICenterMasterManager::CloseWindow(WindowID wndId) {
 }
 
 bool UICenterMasterManager::PopNavigationWindow() {
-  if (UIWindowBase* current = curNavigationWindow.Get(); current && !current->returnPreLogic.empty() &&
-                                                         current->ExecuteReturnLogic())
+  if (UIWindowBase* current = curNavigationWindow.Get();
+      current && !current->returnPreLogic.empty() && current->ExecuteReturnLogic())
     return false;
   return RealPopNavigationWindow();
 }
@@ -203,8 +205,8 @@ void UICenterMasterManager::AddColliderBgForWindow(UIWindowBase& baseWindow) {
 
 void UICenterMasterManager::AdjustTargetWindowDepthToTop(UIWindowBase* targetWindow) {
   if (!targetWindow) return;
-  const engine::GameObject* root = instance ? instance->GetTargetRoot(targetWindow->windowData.windowType)
-                                            : targetWindow->gameObject()->Parent();
+  const engine::GameObject* root =
+      instance ? instance->GetTargetRoot(targetWindow->windowData.windowType) : targetWindow->gameObject()->Parent();
   const int depth = std::max(MaximaUnder(root, false).depth + 1, popUpWindowDepth);
   SetTargetMinPanelDepth(*targetWindow->gameObject(), depth);
   targetWindow->SetMinDepth(depth);
@@ -222,7 +224,8 @@ void UICenterMasterManager::SetTargetMinPanelSortedOrder(engine::GameObject& obj
                    [](auto* a, auto* b) { return a->renderer().sortingOrder() < b->renderer().sortingOrder(); });
   OffsetParticlesByPanel(systems, -1);
   auto panels = obj.GetComponentsInChildren<gui::Panel>(true);
-  std::stable_sort(panels.begin(), panels.end(), [](auto* a, auto* b) { return a->sortingOrder() < b->sortingOrder(); });
+  std::stable_sort(panels.begin(), panels.end(),
+                   [](auto* a, auto* b) { return a->sortingOrder() < b->sortingOrder(); });
   if (!panels.empty()) {
     const int shift = sorted - panels.front()->sortingOrder();
     for (gui::Panel* panel : panels) panel->SetSortingOrder(panel->sortingOrder() + shift);
@@ -233,13 +236,14 @@ void UICenterMasterManager::SetTargetMinPanelSortedOrder(engine::GameObject& obj
 // The background sits under the window's lowest panel at depth -5, below all the window's own
 // widgets, and spreads past the screen: a click anywhere that misses the window lands on it.
 engine::GameObject* UICenterMasterManager::AddColliderBgToTarget(engine::GameObject& target,
-                                                                 const std::string& maskName,
-                                                                 const std::string& atlas, bool isTransparent) {
+                                                                 const std::string& maskName, const std::string& atlas,
+                                                                 bool isTransparent) {
   engine::GameObject* windowBg = FindDeepChild(target, "WindowBg");
   if (!windowBg) {
     windowBg = engine::GameObject::Create("WindowBg");
     auto panels = target.GetComponentsInChildren<gui::Panel>(true);
-    auto lowest = std::min_element(panels.begin(), panels.end(), [](auto* a, auto* b) { return a->depth() < b->depth(); });
+    auto lowest =
+        std::min_element(panels.begin(), panels.end(), [](auto* a, auto* b) { return a->depth() < b->depth(); });
     AddChildToTarget(lowest == panels.end() ? &target : (*lowest)->gameObject(), *windowBg);
   }
   engine::GameObject* colliderBg = FindDeepChild(target, "WindowColliderBg(Cool)");

@@ -2,9 +2,9 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/ComponentBase.h"
-#include "ui/UICenterMasterManager.h"
 #include "ui/CustomUISprite.h"
 #include "ui/ScreenAdpater.h"
+#include "ui/UICenterMasterManager.h"
 #include "ui/UIEffectSortingLayer.h"
 #include "ui/UIRenderQueAdjuster.h"
 #include "ui/WindowAnimation.h"

@@ -47,7 +47,8 @@ struct Harness {
     const fs::path shipped = engine::ApplicationInfo::FindAssetsPath();
     fs::create_directories(assets / "Config");
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-      if (entry.path().filename() != "Config") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+      if (entry.path().filename() != "Config")
+        fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "Config"))
       if (entry.path().filename() != "NetworkConfig.json")
         fs::create_symlink(entry.path(), assets / "Config" / entry.path().filename());

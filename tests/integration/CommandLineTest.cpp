@@ -5,12 +5,11 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
+#include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
 #include "support/RunGame.h"

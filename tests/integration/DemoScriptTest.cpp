@@ -3,17 +3,15 @@
 // the player it made shows up in the server's database. Played twice without a server, it ends
 // with the same save: every random choice comes from the seed a script gets.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "TrainerServerProcess.h"
 #include "support/EngineFixture.h"
@@ -56,8 +54,9 @@ TEST(DemoScriptTest, TheDemoPlaysToItsEndAndWritesItsScreenshots) {
 nlohmann::json DemoSave(const std::filesystem::path& folder, const std::string& options) {
   const std::filesystem::path script = std::filesystem::path(IT_ASSETS_DIR) / ".." / "scripts" / "demo.script";
   const std::string data = (folder / "data").string();
-  testsupport::Outcome run = testsupport::RunGame("--headless --ads instant --server 127.0.0.1:9 --data-dir " + data +
-                                                  " " + options + " --script " + std::filesystem::absolute(script).string());
+  testsupport::Outcome run =
+      testsupport::RunGame("--headless --ads instant --server 127.0.0.1:9 --data-dir " + data + " " + options +
+                           " --script " + std::filesystem::absolute(script).string());
   EXPECT_EQ(run.status, 0) << run.output;
   testsupport::Outcome dump = testsupport::RunGame("--data-dir " + data + " --dump-save");
   EXPECT_EQ(dump.status, 0) << dump.output;

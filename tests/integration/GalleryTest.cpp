@@ -173,7 +173,9 @@ class GalleryScriptTest : public ::testing::Test {
     std::ofstream(folder.path() / name) << text;
     return (folder.path() / name).string();
   }
-  Outcome Play(const std::string& scriptFile) { return testsupport::PlayScriptFile(folder.path(), scriptFile, "--gallery"); }
+  Outcome Play(const std::string& scriptFile) {
+    return testsupport::PlayScriptFile(folder.path(), scriptFile, "--gallery");
+  }
 
   testsupport::TempDir folder;
 };

@@ -7,10 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "TrainerServerProcess.h"
 #include "support/EngineFixture.h"
@@ -60,7 +59,8 @@ TEST_F(GameAgainstServerTest, AFirstLaunchLogsInAndTheServersClockCatchesADevice
   EXPECT_EQ(uid.size(), 32u) << dump.output;
   EXPECT_FALSE(save["RId"].get<std::string>().empty());
   EXPECT_EQ(server.Query("SELECT count(*) FROM users"), "1");
-  EXPECT_EQ(server.Query("SELECT DISTINCT uid FROM user_activities"), uid) << "the login and the return report the user";
+  EXPECT_EQ(server.Query("SELECT DISTINCT uid FROM user_activities"), uid)
+      << "the login and the return report the user";
   EXPECT_GE(server.CountRequests("GET /qb_auth/timestamp"), 2) << "once at the start, once on the return";
 }
 

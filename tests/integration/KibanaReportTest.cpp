@@ -55,10 +55,14 @@ class KibanaReportTest : public ::testing::Test {
       fs::create_symlink(fs::path(IT_ASSETS_DIR) / "Config" / "CommonConfig.json",
                          assets_.path() / "Config" / "CommonConfig.json");
     }
-    nlohmann::json network{{"DevServerDomain", domain},       {"ProServerDomain", domain},
-                           {"ProServerDomainBackUp", nlohmann::json::array()}, {"MaxConnectionPerServer", 4},
-                           {"RequestTimeout", 10},             {"ConnectionTimeout", 5},
-                           {"ApplicationId", "it_integration"}, {"SecretKey", testsupport::kIntegrationPassphrase}};
+    nlohmann::json network{{"DevServerDomain", domain},
+                           {"ProServerDomain", domain},
+                           {"ProServerDomainBackUp", nlohmann::json::array()},
+                           {"MaxConnectionPerServer", 4},
+                           {"RequestTimeout", 10},
+                           {"ConnectionTimeout", 5},
+                           {"ApplicationId", "it_integration"},
+                           {"SecretKey", testsupport::kIntegrationPassphrase}};
     std::ofstream(assets_.path() / "Config" / "NetworkConfig.json") << network.dump(2);
     engine::EngineSettings settings;
     settings.clock = clock_;
@@ -122,13 +126,14 @@ TEST_F(KibanaReportTest, AnActiveUserReportAndABatchOfImpressionsLandInTheServer
   EXPECT_EQ(Stored(), 0u);
   EXPECT_EQ(server.CountRequests("POST /qb_report/ads_imp/top_on 200"), 2);
   EXPECT_EQ(server.Query("SELECT group_concat(ad_unit || ':' || category || ':' || ad_local_place, ',') FROM "
-                          "(SELECT * FROM ad_impressions ORDER BY ad_unit)"),
+                         "(SELECT * FROM ad_impressions ORDER BY ad_unit)"),
             "unit-1:incentive:ShopFreeDiamond,unit-2:incentive:ShopFreeDiamond,unit-3:incentive:ShopFreeDiamond");
   EXPECT_EQ(server.Query("SELECT DISTINCT uid FROM ad_impressions"), uid);
 }
 
 TEST_F(KibanaReportTest, ImpressionsQueuedWhileTheServerIsDownGoInOneBatchAfterARestart) {
-  auto first = std::make_optional<TrainerServerProcess>(TrainerServerProcess::Settings(testsupport::kIntegrationPassphrase));
+  auto first =
+      std::make_optional<TrainerServerProcess>(TrainerServerProcess::Settings(testsupport::kIntegrationPassphrase));
   ASSERT_NE(first->Port(), 0) << first->Log();
   StartGame(first->Domain());
   ASSERT_TRUE(LoginAndInit()) << first->Log();
@@ -149,8 +154,9 @@ TEST_F(KibanaReportTest, ImpressionsQueuedWhileTheServerIsDownGoInOneBatchAfterA
   ASSERT_TRUE(RunUntil([&] { return second.CountRequests("POST /qb_report/ads_imp/top_on 200") == 1; }))
       << second.Log();
   ASSERT_TRUE(RunUntil([&] { return Stored() == 0; }));
-  EXPECT_EQ(second.Query("SELECT group_concat(ad_unit, ',') FROM (SELECT ad_unit FROM ad_impressions ORDER BY ad_unit)"),
-            "a,b,c");
+  EXPECT_EQ(
+      second.Query("SELECT group_concat(ad_unit, ',') FROM (SELECT ad_unit FROM ad_impressions ORDER BY ad_unit)"),
+      "a,b,c");
 }
 
 TEST_F(KibanaReportTest, TheServerTimeAndTheCountryComeFromTheServer) {
@@ -159,8 +165,8 @@ TEST_F(KibanaReportTest, TheServerTimeAndTheCountryComeFromTheServer) {
   StartGame(server.Domain());
   std::optional<bool> timeCheat;
   int offlineViews = 0;
-  Client::SetTimestampListener({.setTimeCheat = [&](bool cheat) { timeCheat = cheat; },
-                                .showOfflineView = [&] { ++offlineViews; }});
+  Client::SetTimestampListener(
+      {.setTimeCheat = [&](bool cheat) { timeCheat = cheat; }, .showOfflineView = [&] { ++offlineViews; }});
   Client::TimestampClient(true);
   bool answered = RunUntil([&] { return timeCheat.has_value(); });
   Client::SetTimestampListener({});

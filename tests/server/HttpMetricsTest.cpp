@@ -1,8 +1,8 @@
 // The HTTP layer's counters: rows by route and status, and the latency percentiles read from
 // their histogram.
-#include "HttpMetrics.h"
-
 #include <gtest/gtest.h>
+
+#include "HttpMetrics.h"
 
 namespace {
 

@@ -174,8 +174,8 @@ TEST_P(OpsFiguresTest, ThePageShowsTheCountsOfTheDatabase) {
   ASSERT_FALSE(active.empty());
   ASSERT_FALSE(formats.empty());
   for (int64_t day = first; day <= today; ++day) {
-    std::string during = " receive_time >= " + std::to_string(day * kDay) + " AND receive_time < " +
-                         std::to_string((day + 1) * kDay);
+    std::string during =
+        " receive_time >= " + std::to_string(day * kDay) + " AND receive_time < " + std::to_string((day + 1) * kDay);
     int64_t players = QueryInteger("SELECT count(DISTINCT uid) FROM user_activities WHERE" + during);
     EXPECT_EQ(active.contains(DayText(day)) ? active[DayText(day)] : 0, players) << DayText(day);
     for (const char* format : {"banner", "interstitial", "incentive"}) {
@@ -234,10 +234,11 @@ std::optional<Picture> LoadPicture(const std::filesystem::path& file) {
 // Runs the browser on `url`, bounded in time; its output in `output`.
 int RunChromium(const std::vector<std::string>& arguments, const std::filesystem::path& output) {
   TempDir profile;
-  std::string command = "timeout 90 /usr/bin/chromium --headless --disable-gpu --no-first-run "
-                        "--disable-background-networking --disable-component-update --disable-sync "
-                        "--hide-scrollbars --user-data-dir=" +
-                        profile.path().string() + (geteuid() == 0 ? " --no-sandbox" : "");
+  std::string command =
+      "timeout 90 /usr/bin/chromium --headless --disable-gpu --no-first-run "
+      "--disable-background-networking --disable-component-update --disable-sync "
+      "--hide-scrollbars --user-data-dir=" +
+      profile.path().string() + (geteuid() == 0 ? " --no-sandbox" : "");
   for (const std::string& argument : arguments) command += " '" + argument + "'";
   command += " >'" + output.string() + "' 2>/dev/null";
   return std::system(command.c_str());

@@ -4,14 +4,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/engine/Engine.h"
 
@@ -44,8 +43,7 @@ struct EngineHarness {
     clock = std::make_shared<engine::ManualClock>();
     settings.clock = clock;
     if (!settings.deviceClock)
-      settings.deviceClock.emplace(
-          engine::DeviceClock::TimePoint(std::chrono::seconds(kTestEpochSeconds)), *clock);
+      settings.deviceClock.emplace(engine::DeviceClock::TimePoint(std::chrono::seconds(kTestEpochSeconds)), *clock);
     if (settings.app.dataPath.empty()) settings.app.dataPath = dataDir.path();
     if (settings.app.assetsPath.empty()) settings.app.assetsPath = IT_ASSETS_DIR;
     settings.loadPrefs = false;

@@ -15,8 +15,8 @@ namespace testsupport {
 class RedrawCheck {
  public:
   struct Result {
-    int difference = 0;  // the largest of one channel, 0..255
-    int x = -1, y = -1;  // where it is
+    int difference = 0;          // the largest of one channel, 0..255
+    int x = -1, y = -1;          // where it is
     render::FrameReport report;  // what the partial frame drew
     std::string Where() const { return "at " + std::to_string(x) + "," + std::to_string(y); }
   };

@@ -42,7 +42,8 @@ inline Outcome PlayScriptFile(const std::filesystem::path& folder, const std::st
 inline Outcome PlayScript(const std::filesystem::path& folder, const std::string& script,
                           const std::string& options = "") {
   std::filesystem::path file;
-  for (int n = 1; file.empty() || std::filesystem::exists(file); ++n) file = folder / ("script-" + std::to_string(n) + ".txt");
+  for (int n = 1; file.empty() || std::filesystem::exists(file); ++n)
+    file = folder / ("script-" + std::to_string(n) + ".txt");
   std::ofstream(file) << script;
   return PlayScriptFile(folder, file.string(), options);
 }

@@ -252,7 +252,8 @@ void BalanceSimulator::Note(PacingEventKind kind, std::string label, int32_t id)
 }
 
 void BalanceSimulator::Sample() {
-  log_.samples.push_back({playSeconds_, GameDataManager::Instance().CoinCount(), trainer_.TrainerSaveModel().CoinAddSpeed});
+  log_.samples.push_back(
+      {playSeconds_, GameDataManager::Instance().CoinCount(), trainer_.TrainerSaveModel().CoinAddSpeed});
 }
 
 int64_t BalanceSimulator::WallSeconds() const { return TimeUtils::GetCurrentUTSeconds() - startUtc_; }

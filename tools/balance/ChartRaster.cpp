@@ -46,7 +46,8 @@ void DrawVertical(render::Canvas& canvas, const ChartText& text, const render::T
   for (int i = 0; i < 5; ++i) {
     float u = i == 4 ? 0.5f : static_cast<float>(i % 2), v = i == 4 ? 0.5f : static_cast<float>(i / 2);
     float along = u * static_cast<float>(view.width) - lead, across = v * static_cast<float>(view.height) - ascent;
-    corners[i] = {.x = static_cast<float>(text.at.x) + across, .y = static_cast<float>(text.at.y) - along, .u = u, .v = v};
+    corners[i] = {
+        .x = static_cast<float>(text.at.x) + across, .y = static_cast<float>(text.at.y) - along, .u = u, .v = v};
   }
   const std::array<int, 12> indices{0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4};
   canvas.DrawTriangles(tinted ? tinted : view, corners, indices);
@@ -70,8 +71,8 @@ bool ChartRaster::SavePng(const SvgChart& chart, const std::filesystem::path& sv
                           const std::filesystem::path& pngFile, std::string& error) {
   std::unique_ptr<render::Window> window;
   try {
-    window = render::Window::Open({.title = "pacing plot", .width = chart.Width(), .height = chart.Height(),
-                                   .headless = true});
+    window = render::Window::Open(
+        {.title = "pacing plot", .width = chart.Width(), .height = chart.Height(), .headless = true});
   } catch (const render::WindowError& failure) {
     error = failure.what();
     return false;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr RewardType kOffers[] = {RewardType::AUTOCLICK,      RewardType::FILLSTRENGTH, RewardType::FREECOIN,
-                                  RewardType::FREEDIAMOND,    RewardType::STRENGTHLEVLUP, RewardType::TIME};
+constexpr RewardType kOffers[] = {RewardType::AUTOCLICK,   RewardType::FILLSTRENGTH,   RewardType::FREECOIN,
+                                  RewardType::FREEDIAMOND, RewardType::STRENGTHLEVLUP, RewardType::TIME};
 
 }  // namespace
 

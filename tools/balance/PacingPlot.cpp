@@ -14,9 +14,9 @@ constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
 constexpr double kLeft = 120;
 constexpr double kRight = 1480;
-constexpr double kStripTop = 150;   // the labels of the marks stand in this strip
+constexpr double kStripTop = 150;  // the labels of the marks stand in this strip
 constexpr double kStripBottom = 292;
-constexpr double kMarksRow = 300;   // the symbols of the first run; a second run's below
+constexpr double kMarksRow = 300;  // the symbols of the first run; a second run's below
 constexpr double kCoinsTop = 320;
 constexpr double kCoinsBottom = 660;
 constexpr double kWaitsTop = 700;
@@ -139,8 +139,11 @@ void LimitLabel(SvgChart& chart, ChartPoint at, const std::string& text, const c
   else
     chart.Rect({at.x - length - 2, at.y - ascent - 1}, length + 4, ascent + 4, "#ffffff", 0.8);
   chart.Text(at, text,
-             {.size = size, .color = color, .anchor = vertical ? ChartAnchor::Start : ChartAnchor::End,
-              .bold = broken, .vertical = vertical});
+             {.size = size,
+              .color = color,
+              .anchor = vertical ? ChartAnchor::Start : ChartAnchor::End,
+              .bold = broken,
+              .vertical = vertical});
 }
 
 void PanelFrame(SvgChart& chart, double top, double bottom) {
@@ -150,7 +153,8 @@ void PanelFrame(SvgChart& chart, double top, double bottom) {
 
 }  // namespace
 
-PacingPlot::PacingPlot(std::vector<PlotRun> runs, std::string about) : runs_(std::move(runs)), about_(std::move(about)) {
+PacingPlot::PacingPlot(std::vector<PlotRun> runs, std::string about)
+    : runs_(std::move(runs)), about_(std::move(about)) {
   for (const PlotRun& run : runs_) playSeconds_ = std::max(playSeconds_, static_cast<double>(run.log->playSeconds));
 }
 
@@ -239,7 +243,8 @@ void PacingPlot::DrawTimeGrid(SvgChart& chart) const {
     double x = X(static_cast<double>(tick));
     if (x - lastX < 48) continue;
     lastX = x;
-    for (auto [top, bottom] : {std::pair{kCoinsTop, kCoinsBottom}, {kWaitsTop, kWaitsBottom}, {kGapsTop, kGapsBottom}}) {
+    for (auto [top, bottom] :
+         {std::pair{kCoinsTop, kCoinsBottom}, {kWaitsTop, kWaitsBottom}, {kGapsTop, kGapsBottom}}) {
       chart.Line({x, top}, {x, bottom}, {.color = kGrid});
       chart.Line({x, bottom}, {x, bottom + 5}, {.color = kInk});
     }
@@ -254,7 +259,8 @@ void PacingPlot::DrawTimeGrid(SvgChart& chart) const {
 void PacingPlot::DrawCoins(SvgChart& chart) const {
   double high = 10, maxLevel = 10;
   for (const PlotRun& run : runs_) {
-    for (const PacingSample& sample : run.log->samples) high = std::max({high, Plain(sample.coins), Plain(sample.income)});
+    for (const PacingSample& sample : run.log->samples)
+      high = std::max({high, Plain(sample.coins), Plain(sample.income)});
     maxLevel = std::max(maxLevel, static_cast<double>(run.log->finalLevel));
   }
   int decades = static_cast<int>(std::ceil(std::log10(high)));
@@ -269,7 +275,8 @@ void PacingPlot::DrawCoins(SvgChart& chart) const {
     chart.Text({kLeft - 8, y + 4}, Notation(std::pow(10.0, d)), {.size = 12, .anchor = ChartAnchor::End});
   }
   for (double level = 0; level <= levels.high; level += levelStep)
-    chart.Text({kRight + 8, levels.Y(level) + 4}, std::to_string(static_cast<int>(level)), {.size = 12, .color = kLevel});
+    chart.Text({kRight + 8, levels.Y(level) + 4}, std::to_string(static_cast<int>(level)),
+               {.size = 12, .color = kLevel});
   PanelFrame(chart, kCoinsTop, kCoinsBottom);
   chart.Line({kRight, kCoinsTop}, {kRight, kCoinsBottom}, {.color = kLevel});
   AxisTitle(chart, 40, kCoinsTop, kCoinsBottom, "coins on hand, coins per second (log scale)");
@@ -422,15 +429,17 @@ void PacingPlot::DrawMilestoneGaps(SvgChart& chart) const {
     const char* color = brokenBy.empty() ? kLimit : kBroken;
     chart.BeginGroup("limit", {{"band", band->name}, {"holds", brokenBy.empty() ? "true" : "false"}});
     chart.Line({kLeft, scale.Y(limit)}, {kRight, scale.Y(limit)}, {.color = color, .width = 2, .dash = "6 3"});
-    LimitLabel(chart, {kRight - 4, scale.Y(limit) - 5}, band->name + " " + band->limit + (brokenBy.empty() ? "" : ": FAIL"),
-               color, !brokenBy.empty());
+    LimitLabel(chart, {kRight - 4, scale.Y(limit) - 5},
+               band->name + " " + band->limit + (brokenBy.empty() ? "" : ": FAIL"), color, !brokenBy.empty());
     chart.EndGroup();
   }
   for (size_t i = 0; i < runs_.size(); ++i)
     for (size_t m = 0; m < ratios[i].size(); ++m)
       chart.Marker({X(static_cast<double>(at[i][m])), scale.Y(ratios[i][m])},
                    i == 0 ? ChartMarker::Diamond : ChartMarker::Circle, 9,
-                   band && ratios[i][m] > limit ? kBroken : i == 0 ? "#8c564b" : kSecondWait);
+                   band && ratios[i][m] > limit ? kBroken
+                   : i == 0                     ? "#8c564b"
+                                                : kSecondWait);
 }
 
 // --- the legend, in two rows under the time axis

@@ -123,7 +123,8 @@ PacingBand PacingReport::OfferPressure() const {
     if (offer.playSeconds < kOfferPlaySeconds) ++count, ++byType[offer.type];
   std::string found = std::to_string(count);
   std::string parts;
-  for (const auto& [type, n] : byType) parts += (parts.empty() ? "" : ", ") + std::string(OfferName(type)) + " " + std::to_string(n);
+  for (const auto& [type, n] : byType)
+    parts += (parts.empty() ? "" : ", ") + std::string(OfferName(type)) + " " + std::to_string(n);
   if (!parts.empty()) found += " (" + parts + ")";
   return {"video offers, first hour of play", "<= " + std::to_string(kOfferLimit), found, count <= kOfferLimit};
 }

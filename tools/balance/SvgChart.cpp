@@ -63,8 +63,8 @@ void SvgChart::Polyline(const std::vector<ChartPoint>& points, const ChartStroke
     list += Num(p.x) + "," + Num(p.y) + " ";
   }
   list.pop_back();
-  body_ += "<polyline fill=\"none\" stroke-linejoin=\"round\" points=\"" + list + "\"" + StrokeAttributes(stroke) +
-           "/>\n";
+  body_ +=
+      "<polyline fill=\"none\" stroke-linejoin=\"round\" points=\"" + list + "\"" + StrokeAttributes(stroke) + "/>\n";
 }
 
 void SvgChart::Rect(ChartPoint topLeft, double width, double height, const std::string& fill, double fillOpacity,

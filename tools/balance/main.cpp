@@ -196,9 +196,9 @@ int Report(const Options& options, const std::optional<PacingLog>& shipped, cons
 int Play(const Options& options) {
   std::optional<PacingLog> shipped;
   if (options.compare && Simulate(options, {}, [&](const PacingLog& log) {
-        shipped = log;
-        return 0;
-      }) != 0)
+                           shipped = log;
+                           return 0;
+                         }) != 0)
     return 2;
   return Simulate(options, options.overrides, [&](const PacingLog& log) { return Report(options, shipped, log); });
 }
@@ -228,9 +228,9 @@ int main(int argc, char** argv) {
       ->option_text("FILE");
   app.add_flag("--check", options.check, "Exit with status 1 when a pacing band does not hold");
   app.add_flag("--bands-only", options.bandsOnly, "Print the bands without the table");
-  CLI::Option* plot = app.add_option("--plot", options.plotPath,
-                                     "Draw the run to FILE (SVG) and beside it as PNG (FILE with .png)")
-                          ->option_text("FILE.svg");
+  CLI::Option* plot =
+      app.add_option("--plot", options.plotPath, "Draw the run to FILE (SVG) and beside it as PNG (FILE with .png)")
+          ->option_text("FILE.svg");
   app.add_flag("--compare", options.compare, "Draw the run over the run of the shipped tables (with --plot and --set)")
       ->needs(plot);
   CLI11_PARSE(app, argc, argv);

@@ -34,7 +34,7 @@ struct ApplicationInfo {
   // Run-time settings the game may change.
   int targetFrameRate = -1;  // -1: the platform's default
   ScreenOrientation orientation = ScreenOrientation::Portrait;
-  int sleepTimeout = -2;     // Screen::SleepTimeoutSystemSetting
+  int sleepTimeout = -2;  // Screen::SleepTimeoutSystemSetting
 
   static std::string DefaultVersion();
   // The data folder used when none is given.

@@ -75,8 +75,6 @@ void Component::CancelInvoke() {
   if (gameObject_) gameObject_->engine_.GetScheduler().CancelInvokes(this);
 }
 
-bool Component::IsInvoking() const {
-  return gameObject_ && gameObject_->engine_.GetScheduler().IsInvoking(this);
-}
+bool Component::IsInvoking() const { return gameObject_ && gameObject_->engine_.GetScheduler().IsInvoking(this); }
 
 }  // namespace engine

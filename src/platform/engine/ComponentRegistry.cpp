@@ -42,8 +42,6 @@ std::string_view ComponentRegistry::NameOf(const Component& component) {
   return it == registry.byType.end() ? std::string_view{} : std::string_view(it->second);
 }
 
-bool ComponentRegistry::IsRegistered(std::string_view typeName) {
-  return Instance().byName.contains(typeName);
-}
+bool ComponentRegistry::IsRegistered(std::string_view typeName) { return Instance().byName.contains(typeName); }
 
 }  // namespace engine

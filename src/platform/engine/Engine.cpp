@@ -99,8 +99,7 @@ void Engine::AdvanceTime() {
 void Engine::RunFixedSteps() {
   if (time_.fixedDeltaTime <= 0) return;
   // A long frame catches up at most maximumDeltaTime of fixed steps; the rest is dropped.
-  if (time_.time - time_.fixedTime > time_.maximumDeltaTime)
-    time_.fixedTime = time_.time - time_.maximumDeltaTime;
+  if (time_.time - time_.fixedTime > time_.maximumDeltaTime) time_.fixedTime = time_.time - time_.maximumDeltaTime;
   while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;

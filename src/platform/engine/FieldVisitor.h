@@ -82,7 +82,7 @@ class FieldVisitor {
 
   // Enumerations are stored as their numbers.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Field(std::string_view name, E& value) {
     int32_t number = static_cast<int32_t>(value);
     Field(name, number);

@@ -1,10 +1,10 @@
 #include "platform/engine/FileSystem.h"
 
-#include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace engine {
 namespace {
@@ -52,8 +52,7 @@ class RealFileSystem final : public FileSystem {
     handle.descriptor = -1;
     // Never retried: on Linux the descriptor is gone even when close reports EINTR, and a retry
     // could close a descriptor another part of the program has just opened.
-    if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
-      return FileResult::Failure(FileStep::Close, handle.path, errno);
+    if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) return FileResult::Failure(FileStep::Close, handle.path, errno);
     return FileResult::Success();
   }
 

@@ -163,13 +163,9 @@ bool GameObject::KeepsAcrossSceneLoads() const {
   return root->keepAcrossLoads_;
 }
 
-void GameObject::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void GameObject::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
-Vec3 GameObject::lossyScale() const {
-  return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 GameObject::lossyScale() const { return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_; }
 
 Rotation GameObject::worldRotation() const {
   Rotation local = Rotation::FromEuler(localEuler_);

@@ -62,8 +62,7 @@ class Handle {
     if (object) anchor_ = static_cast<const Object*>(object)->anchor_;
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : Handle(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
   T* Get() const { return anchor_ && anchor_->alive ? object_ : nullptr; }
   T* operator->() const {

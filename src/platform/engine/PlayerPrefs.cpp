@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/engine/Log.h"
 

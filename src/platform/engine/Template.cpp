@@ -311,7 +311,8 @@ json CaptureNode(const GameObject& object, const GameObject& root) {
 
 }  // namespace
 
-Template::Template(std::unique_ptr<Tree> tree, std::string source) : tree_(std::move(tree)), source_(std::move(source)) {}
+Template::Template(std::unique_ptr<Tree> tree, std::string source)
+    : tree_(std::move(tree)), source_(std::move(source)) {}
 Template::~Template() = default;
 Template::Template(Template&&) noexcept = default;
 Template& Template::operator=(Template&&) noexcept = default;

@@ -1,7 +1,7 @@
 // DragArea: hands the presses and drags that reach its object's collider to a scroll view, so
 // the list can be dragged from its background and from its items (a button with a drag area
-// still takes short taps as clicks), and so does the mouse wheel over them. The scroll view is the one set, or else the nearest one
-// on the object or above it.
+// still takes short taps as clicks), and so does the mouse wheel over them. The scroll view is the one set, or else the
+// nearest one on the object or above it.
 #pragma once
 
 #include "platform/engine/Component.h"

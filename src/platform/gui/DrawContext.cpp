@@ -8,7 +8,6 @@ namespace gui {
 
 namespace {
 
-
 // A corner of the band's polygons: a local point and the band coordinate there.
 struct BandPoint {
   engine::Vec2 p;
@@ -63,8 +62,14 @@ void DrawTextureQuad(const DrawContext& context, const render::TextureView& text
                                  {source.xMin, source.yMax}};
   std::array<render::Vertex, 4> vertices;
   for (size_t i = 0; i < 4; ++i)
-    vertices[i] = {corners[i].x,  corners[i].y,  engine::Color::Byte(color.r), engine::Color::Byte(color.g),
-                   engine::Color::Byte(color.b), engine::Color::Byte(color.a), uv[i].x,       uv[i].y};
+    vertices[i] = {corners[i].x,
+                   corners[i].y,
+                   engine::Color::Byte(color.r),
+                   engine::Color::Byte(color.g),
+                   engine::Color::Byte(color.b),
+                   engine::Color::Byte(color.a),
+                   uv[i].x,
+                   uv[i].y};
   static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
   context.canvas.DrawTriangles(texture, vertices, kIndices);
 }

@@ -18,7 +18,6 @@ constexpr float kDegrees = 3.14159265358979323846f / 180;
 // Particles are small; a raster larger than this would only cost memory.
 constexpr int kLargestRaster = 256;
 
-
 // What a particle without a sprite is: a white square, tinted by its colour. A texture rather
 // than bare triangles, so that it blends like every sprite.
 const render::AtlasSprite& PlainSquare() {
@@ -80,7 +79,8 @@ void ParticleWidget::OnDraw(const DrawContext& context) {
     for (int i = 0; i < 4; ++i) {
       engine::Vec2 k = kCorners[i];
       engine::Vec2 pixel = m.Apply({p.position.x + k.x * cs - k.y * sn, p.position.y + k.x * sn + k.y * cs});
-      vertices_.push_back({pixel.x, pixel.y, engine::Color::Byte(c.r), engine::Color::Byte(c.g), engine::Color::Byte(c.b), engine::Color::Byte(c.a), kUv[i].x, kUv[i].y});
+      vertices_.push_back({pixel.x, pixel.y, engine::Color::Byte(c.r), engine::Color::Byte(c.g),
+                           engine::Color::Byte(c.b), engine::Color::Byte(c.a), kUv[i].x, kUv[i].y});
     }
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }

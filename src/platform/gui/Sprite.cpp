@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-
 // Where the ray from the centre at `angle` (radians clockwise from up) leaves the unit square.
 engine::Vec2 EdgePoint(float angle) {
   float dx = std::sin(angle), dy = std::cos(angle);
@@ -212,7 +211,8 @@ void Sprite::DrawRadial(const DrawContext& context, const render::TextureView& t
   vertices.reserve(area.size());
   for (engine::Vec2 p : area) {
     engine::Vec2 pixel = context.toPixels.Apply({r.xMin + p.x * r.Width(), r.yMin + p.y * r.Height()});
-    vertices.push_back({pixel.x, pixel.y, engine::Color::Byte(c.r), engine::Color::Byte(c.g), engine::Color::Byte(c.b), engine::Color::Byte(c.a), p.x, 1 - p.y});
+    vertices.push_back({pixel.x, pixel.y, engine::Color::Byte(c.r), engine::Color::Byte(c.g), engine::Color::Byte(c.b),
+                        engine::Color::Byte(c.a), p.x, 1 - p.y});
   }
   std::vector<int> indices;
   for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});

@@ -78,10 +78,10 @@ engine::Color FromRgb(uint32_t rgb) {
           static_cast<float>(rgb & 0xFF) / 255, 1};
 }
 
-
 std::string Hex(engine::Color c) {
   char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", engine::Color::Byte(c.r), engine::Color::Byte(c.g), engine::Color::Byte(c.b));
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", engine::Color::Byte(c.r), engine::Color::Byte(c.g),
+                engine::Color::Byte(c.b));
   return text;
 }
 

@@ -271,8 +271,7 @@ void Canvas::BeginFrame(engine::Color background) {
     SDL_RenderClear(renderer_);
   }
   // The cap is looked at twice a second: adding the caches up costs a walk over all of them.
-  if (frame_ % kSweepEveryFrames == 0 || (frame_ % kCapCheckEveryFrames == 0 && CacheBytes() > kCacheCapBytes))
-    Sweep();
+  if (frame_ % kSweepEveryFrames == 0 || (frame_ % kCapCheckEveryFrames == 0 && CacheBytes() > kCacheCapBytes)) Sweep();
 }
 
 void Canvas::Sweep() {
@@ -346,7 +345,8 @@ void Canvas::DrawTexture(const TextureView& texture, const RectF& source, const 
   if (recordingOn_) {
     CanvasTexture* t = texture.texture;
     RectF from = source;
-    if (CanvasTexture* stretched = ScaledCopy(*t, source, target)) t = stretched, from = {0, 0, target.width, target.height};
+    if (CanvasTexture* stretched = ScaledCopy(*t, source, target))
+      t = stretched, from = {0, 0, target.width, target.height};
     recording_->current.AddCopy(t, t->serial, t->opaque, from, target, Packed(tint), blend, clipped_ ? clip_ : Whole());
     return;
   }

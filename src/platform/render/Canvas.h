@@ -54,10 +54,10 @@ enum class RasterMatch {
 
 // What the last recorded frame put down.
 struct FrameReport {
-  bool drawn = false;  // false: the picture is the previous frame's, to the pixel
-  bool whole = false;  // everything was drawn again
-  int64_t pixels = 0;  // the area drawn again
-  size_t commands = 0;  // the draws recorded, hidden ones left out
+  bool drawn = false;        // false: the picture is the previous frame's, to the pixel
+  bool whole = false;        // everything was drawn again
+  int64_t pixels = 0;        // the area drawn again
+  size_t commands = 0;       // the draws recorded, hidden ones left out
   std::vector<RectI> rects;  // where it drew
 };
 

@@ -1,5 +1,7 @@
 // The recording side of the canvas: frames kept as commands, compared with the frame before,
 // and drawn again where they differ, on the picture kept between frames.
+#include "platform/render/CanvasRecording.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "platform/engine/Log.h"
 #include "platform/render/Canvas.h"
-#include "platform/render/CanvasRecording.h"
 #include "platform/render/CanvasTexture.h"
 #include "platform/render/DamageRegion.h"
 #include "platform/render/FrameRecord.h"
@@ -171,8 +172,8 @@ CanvasTexture* Canvas::BackdropFor(const FrameRecord& record, const BackdropStac
   if (texture && kept.key == stack.key && texture->width == area.width && texture->height == area.height)
     return texture;
   auto made = std::make_unique<CanvasTexture>();
-  made->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.width,
-                                    area.height);
+  made->texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.width, area.height);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (!made->texture || SDL_SetRenderTarget(renderer_, made->texture) != 0) {
     kept = {};

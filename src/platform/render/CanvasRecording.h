@@ -16,14 +16,14 @@ struct Canvas::Recording {
   FrameRecord current;
   FrameRecord shown;
   std::unique_ptr<CanvasTexture> target;  // the kept picture, when the canvas has its own
-  RectI outputSize;                        // the output's, when it keeps the picture itself
+  RectI outputSize;                       // the output's, when it keeps the picture itself
   // The backdrop stack drawn into a texture of its own (see FrameRecord::FindBackdrop), by key.
   struct Backdrop {
     uint64_t key = 0;
     std::unique_ptr<CanvasTexture> texture;
   } backdrop;
-  bool redrawingLast = false;  // the backdrop is left out of the check that compares with it
-  bool cleared = false;  // the frame being made starts with the clear
+  bool redrawingLast = false;               // the backdrop is left out of the check that compares with it
+  bool cleared = false;                     // the frame being made starts with the clear
   std::vector<const DrawCommand*> visible;  // what one damaged rectangle draws (kept for its storage)
 };
 

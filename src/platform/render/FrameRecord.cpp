@@ -205,9 +205,8 @@ void FrameRecord::VisibleIn(const RectI& area, std::vector<const DrawCommand*>& 
   for (size_t i = commands_.size(); i-- > 0;) {
     const DrawCommand& c = commands_[i];
     RectI touched = Intersection(c.bounds, area);
-    if (IsEmpty(touched) ||
-        std::any_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(coverCount),
-                    [&](const RectI& cover) { return Contains(cover, touched); }))
+    if (IsEmpty(touched) || std::any_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(coverCount),
+                                        [&](const RectI& cover) { return Contains(cover, touched); }))
       continue;
     visible.push_back(&c);
     if (!c.opaque) continue;
@@ -218,9 +217,8 @@ void FrameRecord::VisibleIn(const RectI& area, std::vector<const DrawCommand*>& 
       covers[coverCount++] = cover;
       continue;
     }
-    auto smallest = std::min_element(covers.begin(), covers.end(), [](const RectI& a, const RectI& b) {
-      return AreaOf(a) < AreaOf(b);
-    });
+    auto smallest = std::min_element(covers.begin(), covers.end(),
+                                     [](const RectI& a, const RectI& b) { return AreaOf(a) < AreaOf(b); });
     if (AreaOf(*smallest) < AreaOf(cover)) *smallest = cover;
   }
   std::reverse(visible.begin(), visible.end());
@@ -233,8 +231,7 @@ bool FrameRecord::Same(const DrawCommand& a, const FrameRecord& other, const Dra
   if (a.kind != DrawCommand::Kind::Triangles) return true;
   auto va = VerticesOf(a), vb = other.VerticesOf(b);
   auto ia = IndicesOf(a), ib = other.IndicesOf(b);
-  return va.size() == vb.size() && ia.size() == ib.size() &&
-         std::memcmp(va.data(), vb.data(), va.size_bytes()) == 0 &&
+  return va.size() == vb.size() && ia.size() == ib.size() && std::memcmp(va.data(), vb.data(), va.size_bytes()) == 0 &&
          std::memcmp(ia.data(), ib.data(), ia.size_bytes()) == 0;
 }
 

@@ -120,7 +120,8 @@ std::vector<WindowEvent> Window::PollEvents() {
         break;
       }
       case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) events.push_back({WindowEvent::Kind::EscapePressed});
+        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+          events.push_back({WindowEvent::Kind::EscapePressed});
         break;
       default: break;
     }

@@ -23,8 +23,14 @@ class WindowError : public std::runtime_error {
 
 struct WindowEvent {
   enum class Kind {
-    Quit, FocusLost, FocusGained, Resized, PointerMoved, PointerPressed, PointerReleased,
-    Wheel,       // the mouse wheel turned, by `notches` (positive: away from the player), the pointer at x, y
+    Quit,
+    FocusLost,
+    FocusGained,
+    Resized,
+    PointerMoved,
+    PointerPressed,
+    PointerReleased,
+    Wheel,  // the mouse wheel turned, by `notches` (positive: away from the player), the pointer at x, y
     EscapePressed,
   };
   Kind kind;

@@ -19,7 +19,6 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-
 // Triangles in the widget's rectangle, addressed in shares of it (0..1 across, 0..1 up), drawn
 // in one call. Colours take the widget's final alpha.
 class Shapes {
@@ -36,7 +35,8 @@ class Shapes {
     engine::Vec2 at = context_.toPixels.Apply({rect_.xMin + u * rect_.Width(), rect_.yMin + v * rect_.Height()});
     render::Vertex vertex;
     vertex.x = at.x, vertex.y = at.y;
-    vertex.r = engine::Color::Byte(color.r), vertex.g = engine::Color::Byte(color.g), vertex.b = engine::Color::Byte(color.b);
+    vertex.r = engine::Color::Byte(color.r), vertex.g = engine::Color::Byte(color.g),
+    vertex.b = engine::Color::Byte(color.b);
     vertex.a = engine::Color::Byte(color.a * context_.color.a);
     vertices_.push_back(vertex);
     return static_cast<int>(vertices_.size()) - 1;
@@ -68,8 +68,8 @@ class Shapes {
     struct Corner {
       float u, v, start;
     };
-    const Corner corners[] = {{u1 - ru, v1 - r, 0}, {u0 + ru, v1 - r, kPi / 2}, {u0 + ru, v0 + r, kPi},
-                              {u1 - ru, v0 + r, 3 * kPi / 2}};
+    const Corner corners[] = {
+        {u1 - ru, v1 - r, 0}, {u0 + ru, v1 - r, kPi / 2}, {u0 + ru, v0 + r, kPi}, {u1 - ru, v0 + r, 3 * kPi / 2}};
     constexpr int kSteps = 8;
     int first = -1, previous = -1;
     for (const Corner& corner : corners)

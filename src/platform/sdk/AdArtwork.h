@@ -15,12 +15,12 @@ namespace sdk {
 class AdArtwork : public gui::Widget {
  public:
   enum class Style {
-    Backdrop,      // a flat fill of the widget's colour
-    VideoScene,    // sky, sun, rolling hills and a bouncing ball
-    BannerScene,   // the banner's strip with a small bouncing-ball icon
-    CloseButton,   // a dark disc with a white cross
-    Chip,          // a rounded pill of the widget's colour
-    ProgressBar,   // a track with `progress` of it filled
+    Backdrop,     // a flat fill of the widget's colour
+    VideoScene,   // sky, sun, rolling hills and a bouncing ball
+    BannerScene,  // the banner's strip with a small bouncing-ball icon
+    CloseButton,  // a dark disc with a white cross
+    Chip,         // a rounded pill of the widget's colour
+    ProgressBar,  // a track with `progress` of it filled
   };
 
   Style style() const { return style_; }

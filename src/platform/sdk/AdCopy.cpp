@@ -22,8 +22,7 @@ constexpr Entry kEntries[] = {
     {"reward_granted", {"Reward granted", "Belohnung erhalten", "Récompense obtenue", "報酬を獲得しました"}},
     {"learn_more", {"Learn more", "Mehr erfahren", "En savoir plus", "詳しく見る"}},
     {"banner_title", {"Bounce Park", "Bounce Park", "Bounce Park", "バウンスパーク"}},
-    {"banner_text",
-     {"Play free today!", "Heute gratis spielen!", "Jouez gratuitement !", "今すぐ無料でプレイ!"}},
+    {"banner_text", {"Play free today!", "Heute gratis spielen!", "Jouez gratuitement !", "今すぐ無料でプレイ!"}},
 };
 
 }  // namespace

@@ -191,7 +191,8 @@ void LoadFullScreen(Placements Session::*placements, std::weak_ptr<Listener> Ses
     if (auto l = (Now().*slot).lock()) tell(*l);
   };
   if (AdMediation::Mode() == AdNetworkMode::Instant) return complete(false);
-  Post("ad load", [complete] { complete(true); }, Latency());
+  Post(
+      "ad load", [complete] { complete(true); }, Latency());
 }
 
 // Takes the ready ad of the placement; nullopt when there is none.
@@ -206,8 +207,7 @@ bool OverlayShowing() { return static_cast<bool>(Now().overlay); }
 
 void OpenOverlay(AdOverlay::Kind kind, std::string_view placementId, const AdCallbackInfo& info) {
   Session& session = Now();
-  AdOverlay* overlay =
-      AdOverlay::Create(*Root(), kind, S().settings.videoSeconds, AdMediation::kOverlaySortingOrder);
+  AdOverlay* overlay = AdOverlay::Create(*Root(), kind, S().settings.videoSeconds, AdMediation::kOverlaySortingOrder);
   session.overlay = overlay->gameObject();
   session.overlayKind = kind;
   session.overlayPlacement = placementId;
@@ -303,7 +303,11 @@ void AdMediation::Init(std::string_view appId, std::string_view appKey, std::sha
   session.initialized = true;
   engine::Log::Info("ads: initialised (", AdNetworkModeText(Mode()), ")");
   Post(
-      "ad init", [listener] { if (listener) listener->OnSuccess(); }, Latency());
+      "ad init",
+      [listener] {
+        if (listener) listener->OnSuccess();
+      },
+      Latency());
 }
 
 bool AdMediation::IsInitialized() { return Now().initialized; }
@@ -321,9 +325,7 @@ void AdMediation::Shutdown() {
 
 // --- rewarded video
 
-void AdMediation::SetRewardedVideoListener(std::shared_ptr<RewardedVideoListener> listener) {
-  Now().video = listener;
-}
+void AdMediation::SetRewardedVideoListener(std::shared_ptr<RewardedVideoListener> listener) { Now().video = listener; }
 
 void AdMediation::LoadRewardedVideo(std::string_view placementId, const AdExtras&) {
   LoadFullScreen(&Session::videos, &Session::video, &RewardedVideoListener::OnRewardedVideoLoaded,
@@ -446,7 +448,8 @@ void AdMediation::LoadBanner(std::string_view placementId, const AdExtras& extra
     if (filled && again != Now().banners.end() && again->second.wanted) ShowBannerView(placement, again->second);
   };
   if (AdMediation::Mode() == AdNetworkMode::Instant) return complete(false);
-  Post("banner load", [complete] { complete(true); }, Latency());
+  Post(
+      "banner load", [complete] { complete(true); }, Latency());
 }
 
 void AdMediation::ShowBanner(std::string_view placementId, BannerPosition position) {
@@ -516,10 +519,11 @@ engine::GameObject* AdMediation::RootObject() { return S().root.Get(); }
 
 void AdMediation::OnVideoEnded() {
   Session& session = Now();
-  Tell(&Session::video, "video ended", [placement = session.overlayPlacement, info = session.overlayInfo](RewardedVideoListener& l) {
-    l.OnRewardedVideoPlayEnd(placement, &info);
-    l.OnRewardedVideoReward(placement, &info);
-  });
+  Tell(&Session::video, "video ended",
+       [placement = session.overlayPlacement, info = session.overlayInfo](RewardedVideoListener& l) {
+         l.OnRewardedVideoPlayEnd(placement, &info);
+         l.OnRewardedVideoReward(placement, &info);
+       });
 }
 
 void AdMediation::OnOverlayClicked() {

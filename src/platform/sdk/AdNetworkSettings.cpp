@@ -23,7 +23,8 @@ void ReadSeconds(const Json& record, const char* name, double& field, bool allow
 }  // namespace
 
 std::optional<AdNetworkMode> ParseAdNetworkMode(std::string_view text) {
-  for (AdNetworkMode mode : {AdNetworkMode::Normal, AdNetworkMode::Instant, AdNetworkMode::None, AdNetworkMode::Failing})
+  for (AdNetworkMode mode :
+       {AdNetworkMode::Normal, AdNetworkMode::Instant, AdNetworkMode::None, AdNetworkMode::Failing})
     if (AdNetworkModeText(mode) == text) return mode;
   return std::nullopt;
 }
@@ -61,7 +62,8 @@ AdNetworkSettings AdNetworkSettings::FromJson(std::string_view json, const AdNet
     if (!member->is_array() || member->empty()) Reject("networkIds", "is not a list of network numbers");
     settings.networkIds.clear();
     for (const Json& id : *member) {
-      if (!id.is_number_integer() || id.get<int>() <= 0) Reject("networkIds", "holds a value that is not a positive whole number");
+      if (!id.is_number_integer() || id.get<int>() <= 0)
+        Reject("networkIds", "holds a value that is not a positive whole number");
       settings.networkIds.push_back(id.get<int>());
     }
   }

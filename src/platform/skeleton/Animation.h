@@ -18,7 +18,7 @@ class Skeleton;
 enum class TimelineProperty { Rotate = 0, Translate = 1, Scale = 2 };
 
 struct Keyframe {
-  float time = 0;  // seconds from the animation's start
+  float time = 0;      // seconds from the animation's start
   engine::Vec2 value;  // rotation uses x only
   KeyCurve curve;      // toward the next key
 };

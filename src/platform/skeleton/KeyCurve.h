@@ -15,9 +15,7 @@ struct KeyCurve {
   // Progress (0 at this key, 1 at the next) at `t`, the fraction of the time between them.
   float Apply(float t) const;
 
-  static KeyCurve Bezier(float cx1, float cy1, float cx2, float cy2) {
-    return {CurveType::Bezier, cx1, cy1, cx2, cy2};
-  }
+  static KeyCurve Bezier(float cx1, float cy1, float cx2, float cy2) { return {CurveType::Bezier, cx1, cy1, cx2, cy2}; }
 };
 
 }  // namespace skeleton

@@ -109,8 +109,8 @@ void SkeletonAnimation::OnDraw(const gui::DrawContext& context) {
     int height = std::max(1, static_cast<int>(std::lround(h * part.toPixels.ScaleY())));
     render::RasterMatch match = rasterSizes_[static_cast<size_t>(index)].Next(width, height);
     render::TextureView texture = context.canvas.SpriteTexture(*sprite, width, height, match);
-    engine::Color tint{context.color.r * slot.color.r, context.color.g * slot.color.g,
-                       context.color.b * slot.color.b, context.color.a * slot.color.a};
+    engine::Color tint{context.color.r * slot.color.r, context.color.g * slot.color.g, context.color.b * slot.color.b,
+                       context.color.a * slot.color.a};
     gui::DrawTextureQuad(part, texture, {0, 0, 1, 1}, {-w / 2, -h / 2, w / 2, h / 2}, tint);
   }
 }

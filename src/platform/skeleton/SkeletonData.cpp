@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Resources.h"
@@ -29,8 +28,7 @@ class SkeletonDataReader {
     data_->atlas_ = String(root, "atlas", "the skeleton", "");
     ReadBones(Member(root, "bones", "the skeleton", json::value_t::array));
     if (root.contains("slots")) ReadSlots(Member(root, "slots", "the skeleton", json::value_t::array));
-    if (root.contains("animations"))
-      ReadAnimations(Member(root, "animations", "the skeleton", json::value_t::object));
+    if (root.contains("animations")) ReadAnimations(Member(root, "animations", "the skeleton", json::value_t::object));
     return std::move(data_);
   }
 
@@ -133,8 +131,7 @@ class SkeletonDataReader {
     const json& curve = key["curve"];
     if (curve == "linear") return {};
     if (curve == "stepped") return {CurveType::Stepped};
-    if (!curve.is_array() || curve.size() != 4)
-      Fail(where + ": a curve is \"linear\", \"stepped\" or four numbers");
+    if (!curve.is_array() || curve.size() != 4) Fail(where + ": a curve is \"linear\", \"stepped\" or four numbers");
     std::array<float, 4> p{};
     for (size_t i = 0; i < 4; ++i) {
       if (!curve[i].is_number()) Fail(where + ": a bezier curve takes four numbers");
@@ -155,8 +152,7 @@ class SkeletonDataReader {
       Keyframe key;
       key.time = Number(node, "time", at, 0);
       if (key.time < 0) Fail(at + " has a negative time");
-      if (!timeline.keys.empty() && key.time <= timeline.keys.back().time)
-        Fail(at + ": key times must increase");
+      if (!timeline.keys.empty() && key.time <= timeline.keys.back().time) Fail(at + ": key times must increase");
       if (property == TimelineProperty::Rotate) {
         key.value = {Number(node, "angle", at, 0), 0};
       } else {
@@ -181,10 +177,9 @@ class SkeletonDataReader {
           if (bone < 0) Fail(at + " does not exist");
           if (!properties.is_object()) Fail(at + " is not an object");
           for (const auto& [property, keys] : properties.items()) {
-            static const std::map<std::string, TimelineProperty> kProperties{
-                {"rotate", TimelineProperty::Rotate},
-                {"translate", TimelineProperty::Translate},
-                {"scale", TimelineProperty::Scale}};
+            static const std::map<std::string, TimelineProperty> kProperties{{"rotate", TimelineProperty::Rotate},
+                                                                             {"translate", TimelineProperty::Translate},
+                                                                             {"scale", TimelineProperty::Scale}};
             auto found = kProperties.find(property);
             if (found == kProperties.end()) Fail(at + " has an unknown timeline '" + property + "'");
             timelines.push_back(Timeline(keys, bone, found->second, at + ", " + property));

@@ -1,12 +1,11 @@
 // The ad manager's set-up: the build's credentials and placements, the remote configuration's
 // replacements, and a show request while nothing is ready.
-#include "ads/AdManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "config/CommonConfigLoader.h"
 #include "unit/ads/AdsTestFixture.h"
 
@@ -35,10 +34,12 @@ TEST_F(AdManagerTest, ARemotePlacementIdReplacesTheBuiltInOneUnlessItIsEmpty) {
     std::function<void(const std::string&)> init;
     std::function<BaseAds*()> controller;
   } formats[] = {
-      {"video", [this](const std::string& id) { manager().InitVideoAds(id); }, [this] { return (BaseAds*)manager().videoAds(); }},
+      {"video", [this](const std::string& id) { manager().InitVideoAds(id); },
+       [this] { return (BaseAds*)manager().videoAds(); }},
       {"interstitial", [this](const std::string& id) { manager().InitInterstitalAds(id); },
        [this] { return (BaseAds*)manager().interstitialAds(); }},
-      {"banner", [this](const std::string& id) { manager().InitBannerAds(id); }, [this] { return (BaseAds*)manager().bannerAds(); }},
+      {"banner", [this](const std::string& id) { manager().InitBannerAds(id); },
+       [this] { return (BaseAds*)manager().bannerAds(); }},
   };
   manager().DefalutInit();
   for (const Format& format : formats) {

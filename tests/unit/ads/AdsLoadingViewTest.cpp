@@ -31,8 +31,9 @@ TEST_F(AdsLoadingViewTest, ShowingItWithoutALoadingModelIsAnError) {
     std::shared_ptr<BaseWindowContextData> context;
     const char* message;
   };
-  for (const Case& c : {Case{nullptr, "baseWindowContextData can not be null"},
-                        Case{std::make_shared<BaseWindowContextData>(), "baseWindowContextData is not a VideoLoadingModel"}}) {
+  for (const Case& c :
+       {Case{nullptr, "baseWindowContextData can not be null"},
+        Case{std::make_shared<BaseWindowContextData>(), "baseWindowContextData is not a VideoLoadingModel"}}) {
     try {
       Show(WindowID::AdsLoadingView, c.context);
       ADD_FAILURE() << "no error for " << c.message;

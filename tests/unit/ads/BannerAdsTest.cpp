@@ -1,17 +1,16 @@
 // The banner controller: every owner hears every load result, the strip shows at the bottom,
 // and each impression is reported for the main-screen banner.
-#include "ads/BannerAds.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "ads/AdManager.h"
+#include "ads/BannerAds.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Label.h"
-#include "platform/gui/Widget.h"
 #include "platform/gui/Localization.h"
+#include "platform/gui/Widget.h"
 #include "support/WindowFixture.h"
 #include "unit/ads/AdsTestFixture.h"
 
@@ -22,8 +21,8 @@ constexpr const char* kBannerId = "b3333333333333";
 class BannerAdsTest : public adstest::AdsTest {
  protected:
   BannerAdsTest() {
-    AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111",
-                               "b2222222222222", kBannerId);
+    AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111", "b2222222222222",
+                               kBannerId);
   }
   BannerAds& banner() { return *AdManager::Instance().bannerAds(); }
 };
@@ -89,8 +88,8 @@ class BannerScreens : public testsupport::WindowTest {};
 TEST_F(BannerScreens, TheBannerSitsAtTheBottomOfTheMainScreen) {
   sdk::AdMediation::Shutdown();
   sdk::AdMediation::SetSettings({.fillRate = 1, .loadLatencySeconds = 0.1, .bannerRefreshSeconds = 0, .seed = 3});
-  AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111",
-                             "b2222222222222", kBannerId);
+  AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111", "b2222222222222",
+                             kBannerId);
   Show(WindowID::MainView);
   for (const char* language : {"English", "German", "French", "Japanese"}) {
     gui::Localization::SetLanguage(language);

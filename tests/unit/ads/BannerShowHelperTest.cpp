@@ -1,10 +1,9 @@
 // The main screen's banner: shown as soon as one loads, a failing load tried again every
 // 30 seconds until one does, and nothing at all in an editor build.
-#include "ads/BannerShowHelper.h"
-
 #include <gtest/gtest.h>
 
 #include "ads/AdManager.h"
+#include "ads/BannerShowHelper.h"
 #include "platform/engine/GameObject.h"
 #include "unit/ads/AdsTestFixture.h"
 #include "unit/ads/VideoFlowFixture.h"
@@ -16,8 +15,8 @@ constexpr const char* kBannerId = "b3333333333333";
 class BannerShowHelperTest : public adstest::AdsTest {
  protected:
   void StartBanner() {
-    AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111",
-                               "b2222222222222", kBannerId);
+    AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111", "b2222222222222",
+                               kBannerId);
     engine::GameObject::Create("_BainnerAdWidgetGo")->AddComponent<BannerShowHelper>();
     Step();
   }

@@ -1,10 +1,9 @@
 // The interstitial controller: a shown interstitial is reported with its place, and every show
 // request loads the next one.
-#include "ads/InterstitialAds.h"
-
 #include <gtest/gtest.h>
 
 #include "ads/AdManager.h"
+#include "ads/InterstitialAds.h"
 #include "unit/ads/AdsTestFixture.h"
 
 namespace {
@@ -13,8 +12,8 @@ class InterstitialAdsTest : public adstest::AdsTest {};
 
 TEST_F(InterstitialAdsTest, AShownInterstitialIsReportedWithItsPlaceAndTheNextIsLoaded) {
   SetMode(sdk::AdNetworkMode::Normal);
-  AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111",
-                             "b2222222222222", "b3333333333333");
+  AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111", "b2222222222222",
+                             "b3333333333333");
   InterstitialAds& interstitial = *AdManager::Instance().interstitialAds();
   Run(1.1);
   ASSERT_TRUE(interstitial.IsReady());

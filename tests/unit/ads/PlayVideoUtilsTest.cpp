@@ -138,8 +138,8 @@ TEST_F(PlayVideoUtilsTest, ThroughTheAdManagerAndTheSimulatedNetworkAWatchedVide
   struct ModeReset {
     ~ModeReset() { sdk::AdMediation::SetModeOverride(std::nullopt); }
   } modeReset;
-  AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "v0123456789abc",
-                             "i0123456789abc", "b0123456789abc");
+  AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "v0123456789abc", "i0123456789abc",
+                             "b0123456789abc");
   Frames(0.5);
   ASSERT_TRUE(Videos().IsVideoReady());
   Caller caller;

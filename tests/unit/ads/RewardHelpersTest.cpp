@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     Amounts, MultipleLabelTest,
     ::testing::Values(MultipleCase{RewardType::AUTOCLICK, 30, 90, "X3"},
                       MultipleCase{RewardType::AUTOCLICK, 40, 30, "X0.75"},  // the video gives more
-                      MultipleCase{RewardType::AUTOCLICK, 0, 30, "X0"},   // nothing configured
-                      MultipleCase{RewardType::FREECOIN, 60, 150, "X2.5"},  // the fraction shows
+                      MultipleCase{RewardType::AUTOCLICK, 0, 30, "X0"},      // nothing configured
+                      MultipleCase{RewardType::FREECOIN, 60, 150, "X2.5"},   // the fraction shows
                       MultipleCase{RewardType::AUTOCLICK, 90, 100, "X1.11"},
                       MultipleCase{RewardType::STRENGTHLEVLUP, 20, 60, "X3"},
                       MultipleCase{RewardType::FREEDIAMOND, 10, 5, "X2"}),  // here the video is the bigger

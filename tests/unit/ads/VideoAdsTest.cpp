@@ -1,7 +1,5 @@
 // The rewarded-video controller on the simulated network: what a show counts and sends, and how
 // the outcome of a video reaches the request that asked for it.
-#include "ads/VideoAds.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "ads/AdManager.h"
+#include "ads/VideoAds.h"
 #include "platform/gui/Localization.h"
 #include "support/WindowFixture.h"
 #include "unit/ads/AdsTestFixture.h"
@@ -101,10 +100,12 @@ TEST_F(VideoAdsTest, TheOutcomeReachesTheRequestAndAStartedVideoIsReported) {
     Run(1.1);
     ASSERT_TRUE(video().IsReady());
     std::string outcome;
-    video().SetListener([&](const std::string& placement, bool rewarded) {
-      EXPECT_EQ(placement, kVideoId);
-      outcome = rewarded ? "finished rewarded" : "finished unrewarded";
-    }, [&] { outcome = "failed"; });
+    video().SetListener(
+        [&](const std::string& placement, bool rewarded) {
+          EXPECT_EQ(placement, kVideoId);
+          outcome = rewarded ? "finished rewarded" : "finished unrewarded";
+        },
+        [&] { outcome = "failed"; });
     video().ShowAds(ShowAdPlace::FreeDiamond);
     Step();
     if (sdk::AdMediation::IsFullScreenAdShowing()) {
@@ -153,7 +154,8 @@ TEST_F(VideoOverlayScreens, TheVideoMidCountdownCoversTheMainScreen) {
     video.ShowAds(ShowAdPlace::FreeCoin);
     Run(6.4);
     EXPECT_NEAR(sdk::AdMediation::VideoSecondsLeft(), 8.6, 0.05);
-    auto file = ScreenshotDir() / ("ad_video_" + std::string(shot.language) + "_" + std::to_string(shot.height) + ".png");
+    auto file =
+        ScreenshotDir() / ("ad_video_" + std::string(shot.language) + "_" + std::to_string(shot.height) + ".png");
     EXPECT_TRUE(Shoot(file, 1080, shot.height)) << file;
     sdk::AdMediation::CloseFullScreenAd();
     Step();

@@ -1,13 +1,12 @@
 // The main screen's reward icons: the slot each new icon takes, the countdown that takes an
 // icon down and restarts its offer, the tap that opens the watch-video window, and the flying
 // free-coins offer that shares the icons' timer.
-#include "ads/VideoTimeContent.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "ads/VideoTimeComponent.h"
+#include "ads/VideoTimeContent.h"
 #include "platform/gui/Grid.h"
 #include "unit/ads/WatchVideoFixture.h"
 
@@ -39,7 +38,8 @@ class VideoIconStripTest : public WatchVideoTest {
 TEST_F(VideoIconStripTest, IconsStartParkedAndHidden) {
   ASSERT_NE(strip, nullptr);
   ASSERT_EQ(strip->VideoTimeComponents.size(), 4u);
-  for (RewardType type : {RewardType::AUTOCLICK, RewardType::FILLSTRENGTH, RewardType::FREECOIN, RewardType::FREEDIAMOND}) {
+  for (RewardType type :
+       {RewardType::AUTOCLICK, RewardType::FILLSTRENGTH, RewardType::FREECOIN, RewardType::FREEDIAMOND}) {
     engine::GameObject& icon = *IconOf(type).gameObject();
     EXPECT_FALSE(icon.activeSelf());
     EXPECT_EQ(icon.Parent(), strip->gameObject());
@@ -65,7 +65,8 @@ TEST_F(VideoIconStripTest, ANewIconTakesTheSlotAHiddenOneFreed) {
 }
 
 TEST_F(VideoIconStripTest, WithAllFourSlotsTakenTheNextGoesBelowThem) {
-  for (RewardType type : {RewardType::AUTOCLICK, RewardType::FILLSTRENGTH, RewardType::FREECOIN, RewardType::FREEDIAMOND})
+  for (RewardType type :
+       {RewardType::AUTOCLICK, RewardType::FILLSTRENGTH, RewardType::FREECOIN, RewardType::FREEDIAMOND})
     Manager().ShowVideoIcon(type);
   EXPECT_EQ(ShownSlot(RewardType::FREEDIAMOND), 3);
   EXPECT_EQ(strip->GetVideoIconShowIndex(), 4);

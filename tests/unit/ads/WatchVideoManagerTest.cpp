@@ -34,9 +34,9 @@ class WatchVideoManagerTest : public videoflowtest::VideoFlowTest<economytest::E
     c.fill_strength_ad_interval_time = 6, c.free_strength_refill_diamond_cost = 10;
     c.mile_stone_coin_reward_time = 120;
     c.coin_add_base_num = 2, c.coin_add_base_cost = 10, c.strength_max_base_num = 100, c.coin_click_unlock_level = 1;
-    for (MessageName name : {MessageName::VideoTimeChangeAction, MessageName::BuffStatusChange,
-                             MessageName::FreeUpLevelStatusChange, MessageName::FreeCoinGet,
-                             MessageName::VideoFillStrength, MessageName::OnWindowShow})
+    for (MessageName name :
+         {MessageName::VideoTimeChangeAction, MessageName::BuffStatusChange, MessageName::FreeUpLevelStatusChange,
+          MessageName::FreeCoinGet, MessageName::VideoFillStrength, MessageName::OnWindowShow})
       MessageManager::Instance().RegisterMessage(
           name, MessageDelegate::FromCallable([this](const MessageBody& body) { sent.push_back(body); }));
   }
@@ -78,7 +78,8 @@ TEST_F(WatchVideoManagerTest, TheFreeUpgradeHoldsOnTheTickItReadsZeroWhileAutoTa
   };
   BaseConfigCSVAutoModel& c = AutoCsvReaderManager::Instance().BaseConfigCSVAutoModelNative();
   c.auto_click_coin_ad_time = 5;
-  for (const Case& t : {Case{RewardType::STRENGTHLEVLUP, {5, 4, 3, 2, 1, 0}}, Case{RewardType::AUTOCLICK, {5, 4, 3, 2, 1}}}) {
+  for (const Case& t :
+       {Case{RewardType::STRENGTHLEVLUP, {5, 4, 3, 2, 1, 0}}, Case{RewardType::AUTOCLICK, {5, 4, 3, 2, 1}}}) {
     SCOPED_TRACE(RewardTypeText(t.type));
     Videos().SetCurrentRewardType(t.type);
     Videos().ActiveBuff(true);

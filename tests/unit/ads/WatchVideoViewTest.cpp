@@ -1,13 +1,12 @@
 // The watch-video window: it shows the panel of the current reward type only, its close button
 // takes the offer down (with the free-upgrade button and the interstitial rule), and the
 // milestone panel can only be left by claiming.
-#include "ads/WatchVideoView.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ads/WatchVideoView.h"
 #include "core/QuestionManager.h"
 #include "platform/gui/Localization.h"
 #include "unit/ads/WatchVideoFixture.h"

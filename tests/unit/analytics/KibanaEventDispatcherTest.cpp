@@ -1,8 +1,6 @@
 // The reports to the game server as the request layer sees them (a scripted transport): nothing
 // before the first login, the records an impression becomes, the batch in flight and what stays
 // queued, failures and the 480-second retry on the manual clock.
-#include "analytics/KibanaEventDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/KibanaEventDispatcher.h"
 #include "net/MainThreadDispatcher.h"
 #include "state/CommonDataHandler.h"
 #include "state/UserBasicInfo.h"

@@ -60,9 +60,9 @@ TEST(CommonConfigLoaderTest, AttributionTokensAreThoseOfTheRunningPlatformAndWel
 
   const std::string base = R"({"AnalyticsAndroidAppKey": "a", "AnalyticsIOSAppKey": "i",
       "sKEY": "VwTzMIPwQ4Q5nxIkemOfxDkHPlHQ8Svl", "sIV": "5aRCSvSEiS1m2A/bl9Nq7g==", )";
-  for (const char* tokens : {R"("AttributionAndroidTokens": {"APP_TOKEN": "short"}})",
-                             R"("AttributionAndroidTokens": {"OPEN_APP_1": "UPPER1"}})",
-                             R"("AttributionIOSTokens": ["q7m2x9k4t1vb"]})"})
+  for (const char* tokens :
+       {R"("AttributionAndroidTokens": {"APP_TOKEN": "short"}})",
+        R"("AttributionAndroidTokens": {"OPEN_APP_1": "UPPER1"}})", R"("AttributionIOSTokens": ["q7m2x9k4t1vb"]})"})
     EXPECT_THROW(CommonConfig::FromJson(base + tokens), CommonConfig::FormatError) << tokens;
 }
 

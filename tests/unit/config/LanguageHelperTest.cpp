@@ -21,16 +21,15 @@ TEST_F(LanguageHelperTest, LocalesGiveTheirLanguagesCode) {
     const char* language;
     const char* code;
   };
-  for (const Case& c : {Case{"fr_FR.UTF-8", "French", "FR"}, Case{"fr_CA", "French", "FR"},
-                        Case{"de_AT.UTF-8@euro", "German", "DE"}, Case{"ja_JP.UTF-8", "Japanese", "JA"},
-                        Case{"en_US.UTF-8", "English", "EN"}, Case{"be_BY", "Belarusian", "BY"},
-                        Case{"he_IL", "Hebrew", "IW"}, Case{"id_ID", "Indonesian", "IN"},
-                        Case{"sr_RS", "Serbo-Croatian", "SH"}, Case{"nb_NO", "Norwegian", "NO"},
-                        Case{"uk_UA", "Ukrainian", "UK"}, Case{"zh", "Chinese", "ZH"},
-                        // no code of their own: reported as English
-                        Case{"hu_HU", "Hungarian", "EN"}, Case{"zh_CN.UTF-8", "ChineseSimplified", "EN"},
-                        Case{"zh_TW", "ChineseTraditional", "EN"}, Case{"C", "Unknown", "EN"},
-                        Case{"POSIX", "Unknown", "EN"}, Case{"", "Unknown", "EN"}, Case{"xx_YY", "Unknown", "EN"}}) {
+  for (const Case& c :
+       {Case{"fr_FR.UTF-8", "French", "FR"}, Case{"fr_CA", "French", "FR"}, Case{"de_AT.UTF-8@euro", "German", "DE"},
+        Case{"ja_JP.UTF-8", "Japanese", "JA"}, Case{"en_US.UTF-8", "English", "EN"}, Case{"be_BY", "Belarusian", "BY"},
+        Case{"he_IL", "Hebrew", "IW"}, Case{"id_ID", "Indonesian", "IN"}, Case{"sr_RS", "Serbo-Croatian", "SH"},
+        Case{"nb_NO", "Norwegian", "NO"}, Case{"uk_UA", "Ukrainian", "UK"}, Case{"zh", "Chinese", "ZH"},
+        // no code of their own: reported as English
+        Case{"hu_HU", "Hungarian", "EN"}, Case{"zh_CN.UTF-8", "ChineseSimplified", "EN"},
+        Case{"zh_TW", "ChineseTraditional", "EN"}, Case{"C", "Unknown", "EN"}, Case{"POSIX", "Unknown", "EN"},
+        Case{"", "Unknown", "EN"}, Case{"xx_YY", "Unknown", "EN"}}) {
     EXPECT_EQ(LanguageHelper::SystemLanguageOfLocale(c.locale), c.language) << c.locale;
     EXPECT_EQ(LanguageHelper::TwoLetterCodeOf(LanguageHelper::SystemLanguageOfLocale(c.locale)), c.code) << c.locale;
   }

@@ -7,11 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
 
@@ -43,9 +42,12 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') cell += text[++i];
-      else if (c == '"') quoted = false;
-      else cell += c;
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+        cell += text[++i];
+      else if (c == '"')
+        quoted = false;
+      else
+        cell += c;
     } else if (c == '"') {
       quoted = true;
     } else if (c == ',') {
@@ -159,9 +161,8 @@ TEST(TemplateKeysTest, AMissingOrHalfTranslatedKeyIsReportedWithItsTemplate) {
     {"name": "Hint", "components": [{"type": "Label", "fields": {"text": "Card_Hint"}}, {"type": "Localize"}]},
     {"name": "Code", "components": [{"type": "Label"}, {"type": "Localize"}]}]})";
   std::ofstream(assets.path() / "Prefabs/border.json") << R"({"border": {"left": 4}})";
-  std::ofstream(assets.path() / "table.csv")
-      << "Key,English,German,French,Japanese\n"
-         "Card_Hint,\"Tap, then hold\",,Touchez,タップ\n";
+  std::ofstream(assets.path() / "table.csv") << "Key,English,German,French,Japanese\n"
+                                                "Card_Hint,\"Tap, then hold\",,Touchez,タップ\n";
 
   const auto missing = MissingTexts(CollectTemplateKeys(assets.path()), ReadTable(assets.path() / "table.csv"));
   EXPECT_EQ(missing, (std::vector<std::string>{

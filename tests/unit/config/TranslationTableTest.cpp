@@ -70,7 +70,8 @@ TEST_F(TranslationTableTest, TheHeaderNamesTheFourLanguagesInOrder) {
 
 TEST_F(TranslationTableTest, EveryTipAndQuizKeyHasATextInEveryLanguage) {
   std::vector<std::string> keys = DataTableKeys();
-  EXPECT_EQ(keys.size(), 24u + 40u + 2u * 30u);  // the shipped tables: 24 tips, 40 questions, 30 of them with text answers
+  EXPECT_EQ(keys.size(),
+            24u + 40u + 2u * 30u);  // the shipped tables: 24 tips, 40 questions, 30 of them with text answers
   for (const std::string& key : keys) ExpectTextInEveryLanguage(key);
 }
 

@@ -52,14 +52,17 @@ class AnswerViewTest : public videoflowtest::VideoFlowTest<rewardtest::RewardWin
   gui::Label& Question() { return *Part("_QuestionLabel")->GetComponent<gui::Label>(); }
   // Until the question is typed out (the longest takes under three seconds).
   void TypeOut() {
-    for (int frame = 0; frame < 600 && Part("_QuestionLabel")->GetComponent<gui::Typewriter>()->isActive(); ++frame) Step();
+    for (int frame = 0; frame < 600 && Part("_QuestionLabel")->GetComponent<gui::Typewriter>()->isActive(); ++frame)
+      Step();
   }
   AnswerComponent& Choice(const char* name) { return *Part(name)->GetComponent<AnswerComponent>(); }
   AnswerItem& Item(const char* choice, bool correct) {
     AnswerComponent& c = Choice(choice);
     return c.AnswerOneItem()->IsCorrectAnswer() == correct ? *c.AnswerOneItem() : *c.AnswerTwoItem();
   }
-  static engine::GameObject& Child(AnswerItem& item, const char* name) { return *item.gameObject()->FindDescendant(name); }
+  static engine::GameObject& Child(AnswerItem& item, const char* name) {
+    return *item.gameObject()->FindDescendant(name);
+  }
   static bool Active(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
   static std::string T(const std::string& key) { return gui::Localization::Get(key); }
   static const QuestionConfigCSVAutoModel& Row(int id) { return QuestionManager::Instance().GetQuestionConfig(id); }
@@ -109,7 +112,8 @@ TEST_F(AnswerViewTest, TheQuestionTypesOutThenItsAnswersFadeInAsTextsOrPictures)
     EXPECT_FLOAT_EQ(answers->alpha(), 1.0f);
 
     const char* shownChoice = isText ? "_TextChoice" : "_PictureChoice";
-    EXPECT_NE(Choice(shownChoice).AnswerOneItem()->IsCorrectAnswer(), Choice(shownChoice).AnswerTwoItem()->IsCorrectAnswer());
+    EXPECT_NE(Choice(shownChoice).AnswerOneItem()->IsCorrectAnswer(),
+              Choice(shownChoice).AnswerTwoItem()->IsCorrectAnswer());
     for (bool correct : {true, false}) {
       AnswerItem& item = Item(shownChoice, correct);
       EXPECT_FALSE(Active(&Child(item, "_MarkPanel")));

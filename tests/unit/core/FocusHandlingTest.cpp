@@ -31,15 +31,15 @@ class FocusHandlingTest : public startuptest::StartupTest {
       roles->Confirm();
       Step();
     }
-    MessageManager::Instance().RegisterMessage(
-        MessageName::OnWindowShow, MessageDelegate::FromCallable([this](const MessageBody& body) {
-          windowsAsked.push_back(body.ParamAs<WindowID>(0));
-        }));
+    MessageManager::Instance().RegisterMessage(MessageName::OnWindowShow,
+                                               MessageDelegate::FromCallable([this](const MessageBody& body) {
+                                                 windowsAsked.push_back(body.ParamAs<WindowID>(0));
+                                               }));
   }
   void AnswerTime(FakeTransport::Sent* request, int64_t serverSeconds) {
-    CompleteRequest(request, FakeTransport::Reply(200, R"({"data":{"timestamp":)" + std::to_string(serverSeconds) +
-                                                           R"(,"timestamp_milli":)" +
-                                                           std::to_string(serverSeconds * 1000) + "}}"));
+    CompleteRequest(
+        request, FakeTransport::Reply(200, R"({"data":{"timestamp":)" + std::to_string(serverSeconds) +
+                                               R"(,"timestamp_milli":)" + std::to_string(serverSeconds * 1000) + "}}"));
   }
   GameManager& manager() { return *engine().FindObjectsOfType<GameManager>().front(); }
   std::string PrefsFile() const {

@@ -14,8 +14,8 @@
 #include "platform/gui/Pointer.h"
 #include "platform/gui/Widget.h"
 #include "state/CommonDataHandler.h"
-#include "unit/core/MainViewFixture.h"
 #include "ui/UICenterMasterManager.h"
+#include "unit/core/MainViewFixture.h"
 
 namespace mainviewtest {
 namespace {
@@ -30,7 +30,9 @@ class GuideTest : public MainViewTest {
  protected:
   GuideTest() { CommonDataHandler::Instance().SetCurrentCompleteGuideIndex(0); }  // a new player
 
-  static const BaseConfigCSVAutoModel& Config() { return AutoCsvReaderManager::Instance().BaseConfigCSVAutoModelNative(); }
+  static const BaseConfigCSVAutoModel& Config() {
+    return AutoCsvReaderManager::Instance().BaseConfigCSVAutoModelNative();
+  }
   // The lowest trainer level at which each step is due.
   static int LevelOfStep(int step) {
     switch (step) {
@@ -103,8 +105,10 @@ class GuideStepOneTest : public GuideTest, public ::testing::WithParamInterface<
 
 TEST_P(GuideStepOneTest, TouchingItStoresItAndLevelsUpOnlyWithAFullBar) {
   const bool full = GetParam();
-  if (full) FillUpgradeBar();
-  else Goods().SetStrengthCount(Big(0));
+  if (full)
+    FillUpgradeBar();
+  else
+    Goods().SetStrengthCount(Big(0));
   Open();
   TouchGuide();
   EXPECT_EQ(StoredStep(), 1);
@@ -219,8 +223,8 @@ TEST_P(GuideLayoutTest, TheHighlightSitsOnTheGuidedButton) {
   for (const char* language : {"English", "German", "French", "Japanese"}) {
     gui::Localization::SetLanguage(language);
     Step();
-    std::string name = "GuideView_step" + std::to_string(shape.step) + "_" + std::to_string(shape.height) + "_" +
-                       language + ".png";
+    std::string name =
+        "GuideView_step" + std::to_string(shape.step) + "_" + std::to_string(shape.height) + "_" + language + ".png";
     EXPECT_TRUE(Shoot(ScreenshotDir() / name, 1080, shape.height)) << name;
   }
 }

@@ -69,8 +69,8 @@ TEST_F(LoginLoopTest, ASuccessEndsTheLoopAndStartsTheServerReports) {
   nlohmann::json answer{{"user", {{"uid", "u7"}, {"rid", "r7"}, {"utype", "u_money"}}},
                         {"config", nlohmann::json::object()}};
   CompleteRequest(Requests(kLogin).back(),
-                  FakeTransport::Reply(200, testsupport::LoginEnvelope("token-7", answer,
-                                                                       NetworkConfigLoader::Instance().SecretKey())));
+                  FakeTransport::Reply(
+                      200, testsupport::LoginEnvelope("token-7", answer, NetworkConfigLoader::Instance().SecretKey())));
   EXPECT_TRUE(LoginHelper::Instance().IsLoginSuccess());
   EXPECT_EQ(CommonDataHandler::Instance().UserId(), "u7");
   EXPECT_TRUE(KibanaEventDispatcher::Instance().inited()) << "the answer reaches the event reports";

@@ -4,8 +4,8 @@
 
 #include "config/AutoCsvReaderManager.h"
 #include "platform/engine/Engine.h"
-#include "state/CommonDataHandler.h"
 #include "platform/gui/Localization.h"
+#include "state/CommonDataHandler.h"
 #include "unit/core/MainViewFixture.h"
 
 namespace mainviewtest {
@@ -37,7 +37,8 @@ TEST_P(MainViewScreenshotTest, EveryLanguageFits) {
   for (const char* language : {"English", "German", "French", "Japanese"}) {
     gui::Localization::SetLanguage(language);
     Step();
-    std::string name = "MainView_" + std::to_string(shot.height) + "_lv" + std::to_string(shot.level) + "_" + language + ".png";
+    std::string name =
+        "MainView_" + std::to_string(shot.height) + "_lv" + std::to_string(shot.level) + "_" + language + ".png";
     EXPECT_TRUE(Shoot(ScreenshotDir() / name, 1080, shot.height)) << name;
   }
 }

@@ -34,9 +34,7 @@ class OfflineViewTest : public rewardtest::RewardWindowTest {
     return Window<OfflineView>(WindowID::OfflineView);
   }
   std::string Text(const char* name) { return Find(WindowID::OfflineView, name)->GetComponent<gui::Label>()->text(); }
-  float Fill(const char* name) {
-    return Find(WindowID::OfflineView, name)->GetComponent<gui::Sprite>()->fillAmount();
-  }
+  float Fill(const char* name) { return Find(WindowID::OfflineView, name)->GetComponent<gui::Sprite>()->fillAmount(); }
   bool ClickButton(const char* name) { return Click(*Find(WindowID::OfflineView, name)); }
   static bool Sent(const std::string& identity) { return EventStatsHelper::IsContainRepeatStatsEvent(identity); }
 };
@@ -85,7 +83,8 @@ TEST_F(OfflineViewTest, TheBarsAndTheLabelAtAndNearTheMaximum) {
 }
 
 TEST_F(OfflineViewTest, ThePortraitFollowsTheCharacter) {
-  for (auto [male, portrait] : std::vector<std::pair<bool, std::string>>{{true, "icon_fatman"}, {false, "icon_female"}}) {
+  for (auto [male, portrait] :
+       std::vector<std::pair<bool, std::string>>{{true, "icon_fatman"}, {false, "icon_female"}}) {
     SCOPED_TRACE(portrait);
     Data().SetIsMaleCharacter(male);
     ASSERT_NE(OpenAfter(200), nullptr);

@@ -48,8 +48,8 @@ class MainScreenRedrawTest : public mainviewtest::MainViewTest {
   void OpenWithBanner(int level) {
     sdk::AdMediation::Shutdown();
     sdk::AdMediation::SetSettings({.fillRate = 1, .loadLatencySeconds = 0.05, .bannerRefreshSeconds = 0, .seed = 3});
-    AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111",
-                               "b2222222222222", "b3333333333333");
+    AdManager::Instance().Init("a0123456789abc", "0123456789abcdef0123456789abcdef", "b1111111111111", "b2222222222222",
+                               "b3333333333333");
     Open(level);
     Step();
     AdManager::Instance().bannerAds()->ShowAds(ShowAdPlace::MainBannner);

@@ -30,9 +30,10 @@ class RewardWindowTest : public testsupport::WindowTest {
     MessageManager::Instance().RegisterMessage(
         MessageName::OnWindowShow,
         MessageDelegate::FromCallable([this](const MessageBody& body) { shown.push_back(body.ParamAs<WindowID>(0)); }));
-    MessageManager::Instance().RegisterMessage(
-        MessageName::OnWindowClose,
-        MessageDelegate::FromCallable([this](const MessageBody& body) { closed.push_back(body.ParamAs<WindowID>(0)); }));
+    MessageManager::Instance().RegisterMessage(MessageName::OnWindowClose,
+                                               MessageDelegate::FromCallable([this](const MessageBody& body) {
+                                                 closed.push_back(body.ParamAs<WindowID>(0));
+                                               }));
   }
 
   // A level-1 trainer with these amounts; call before anything reads the trainer.

@@ -52,7 +52,8 @@ class AssetsOverlay {
     namespace fs = std::filesystem;
     const fs::path source = IT_ASSETS_DIR;
     for (const fs::directory_entry& entry : fs::directory_iterator(source))
-      if (entry.path().filename() != "Windows") fs::create_directory_symlink(entry.path(), dir_.path() / entry.path().filename());
+      if (entry.path().filename() != "Windows")
+        fs::create_directory_symlink(entry.path(), dir_.path() / entry.path().filename());
     fs::create_directories(dir_.path() / "Windows");
     for (const fs::directory_entry& entry : fs::directory_iterator(source / "Windows"))
       if (entry.path().filename() != "MainView.json")

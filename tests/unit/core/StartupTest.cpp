@@ -45,7 +45,8 @@ TEST_F(StartupSequenceTest, AFreshInstallationGrantsItsBalancesAndChoosesACharac
   // The first-launch attribution event is made before the SDK starts and must still be sent.
   std::ifstream records(DataDir() / "attribution.jsonl");
   std::string recordsText((std::istreambuf_iterator<char>(records)), std::istreambuf_iterator<char>());
-  EXPECT_NE(recordsText.find("\"eventToken\":\"" + std::string(AttributionHelper::OPEN_APP_1()) + "\""), std::string::npos)
+  EXPECT_NE(recordsText.find("\"eventToken\":\"" + std::string(AttributionHelper::OPEN_APP_1()) + "\""),
+            std::string::npos)
       << recordsText;
 
   Run(1.9);

@@ -115,14 +115,14 @@ TEST_F(TrainerAnimationTest, TapsSpeedTheExerciseUpToTheCapAndOneTapResetsIt) {
     float after;
   };
   const Case cases[] = {
-      {1, 2, 1.2f},     // a quick tap: 0.1 per tap of the sequence
-      {1.2f, 7, 1.7f},  // set from the count, not added to the speed
-      {1, 20, 3},       // a training asks for 20 taps' worth
-      {2.9f, 25, 3.5f}, // below the cap: set even past it
-      {3, 5, 3},        // at the cap: unchanged
-      {3.5f, 0, 3.5f},  // the end of auto-tapping leaves a fast figure fast
-      {2, 0, 1},        // ... and a slower one back at normal speed
-      {3.5f, 1, 1},     // one tap always resets
+      {1, 2, 1.2f},      // a quick tap: 0.1 per tap of the sequence
+      {1.2f, 7, 1.7f},   // set from the count, not added to the speed
+      {1, 20, 3},        // a training asks for 20 taps' worth
+      {2.9f, 25, 3.5f},  // below the cap: set even past it
+      {3, 5, 3},         // at the cap: unchanged
+      {3.5f, 0, 3.5f},   // the end of auto-tapping leaves a fast figure fast
+      {2, 0, 1},         // ... and a slower one back at normal speed
+      {3.5f, 1, 1},      // one tap always resets
   };
   TrainerAnimation* animation = Make();
   ASSERT_TRUE(animation->Figure());

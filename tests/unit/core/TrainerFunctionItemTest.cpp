@@ -28,7 +28,9 @@ class TrainerFunctionItemTest : public MainViewTest {
     return Part(type, name).GetComponent<gui::Label>()->text();
   }
   // The value label as the player reads it: markup left out, its two lines.
-  std::string Value(TrainerFunctionType type) { return Part(type, "_ValueLabel").GetComponent<gui::Label>()->printedText(); }
+  std::string Value(TrainerFunctionType type) {
+    return Part(type, "_ValueLabel").GetComponent<gui::Label>()->printedText();
+  }
 };
 
 TEST_F(TrainerFunctionItemTest, ItemsShowTheValueNowAndAfterTheNextUpgradeAndItsPrice) {

@@ -9,8 +9,8 @@
 
 #include "platform/engine/AudioDevice.h"
 #include "platform/engine/Log.h"
-#include "unit/engine/AudioTestClips.h"
 #include "support/ScopedEnv.h"
+#include "unit/engine/AudioTestClips.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 // Kills a process that is saving its prefs, again and again, at random moments, and checks each
 // time that the file left behind is one of the states the process wrote, whole.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,16 +13,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/PlayerPrefs.h"
 #include "support/EngineFixture.h"

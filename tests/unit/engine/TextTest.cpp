@@ -14,11 +14,9 @@ TEST(TextTest, TrimTakesTheBlanksOfItsSetFromBothEndsOnly) {
     std::string_view trimmed;
   };
   const Case cases[] = {
-      {" \t\n\v\f\r7 5\r\n", kBlanks, "7 5"},
-      {"", kBlanks, ""},
-      {" \t \n", kBlanks, ""},
+      {" \t\n\v\f\r7 5\r\n", kBlanks, "7 5"},        {"", kBlanks, ""}, {" \t \n", kBlanks, ""},
       {"\r\n value \t", kSpaceAndTab, "\r\n value"},  // HTTP leaves what is not space or tab
-      {"\xC2\xA0x", kBlanks, "\xC2\xA0x"},             // no-break space is not a blank here
+      {"\xC2\xA0x", kBlanks, "\xC2\xA0x"},            // no-break space is not a blank here
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Trim(c.text, c.blanks), c.trimmed) << '"' << c.text << '"';

@@ -18,8 +18,8 @@
 #include "platform/gui/Root.h"
 #include "platform/gui/Sprite.h"
 #include "support/EngineFixture.h"
-#include "unit/gui/SoftShapeAtlas.h"
 #include "support/RedrawCheck.h"
+#include "unit/gui/SoftShapeAtlas.h"
 
 namespace {
 
@@ -109,16 +109,43 @@ TEST_P(PartialRedrawTest, EveryKindOfChangeRedrawsWhatTheWholeFrameShows) {
     std::function<void()> apply;
   };
   const std::vector<Change> changes{
-      {"moved over the art on the backdrop", [&] { disc->gameObject()->SetLocalPosition({260, -720, 0}); }},
-      {"the art on the backdrop moved", [&] { layer->gameObject()->SetLocalPosition({280, -740, 0}); }},
-      {"the art on the backdrop retinted", [&] { layer->SetColor({0.3f, 0.5f, 0.9f, 1}); }},
-      {"moved over the art on the backdrop again", [&] { disc->gameObject()->SetLocalPosition({320, -780, 0}); }},
-      {"moved", [&] { disc->gameObject()->SetLocalPosition({-200, 350, 0}); }},
-      {"moved over another", [&] { disc->gameObject()->SetLocalPosition({100, 300, 0}); }},
-      {"scaled", [&] { frame->gameObject()->SetLocalScale({1.2f, 0.8f, 1}); }},
+      {"moved over the art on the backdrop",
+       [&] {
+         disc->gameObject()->SetLocalPosition({260, -720, 0});
+       }},
+      {"the art on the backdrop moved",
+       [&] {
+         layer->gameObject()->SetLocalPosition({280, -740, 0});
+       }},
+      {"the art on the backdrop retinted",
+       [&] {
+         layer->SetColor({0.3f, 0.5f, 0.9f, 1});
+       }},
+      {"moved over the art on the backdrop again",
+       [&] {
+         disc->gameObject()->SetLocalPosition({320, -780, 0});
+       }},
+      {"moved",
+       [&] {
+         disc->gameObject()->SetLocalPosition({-200, 350, 0});
+       }},
+      {"moved over another",
+       [&] {
+         disc->gameObject()->SetLocalPosition({100, 300, 0});
+       }},
+      {"scaled",
+       [&] {
+         frame->gameObject()->SetLocalScale({1.2f, 0.8f, 1});
+       }},
       {"resized", [&] { frame->SetDimensions(420, 460); }},
-      {"rotated", [&] { disc->gameObject()->SetLocalEulerAngles({0, 0, 30}); }},
-      {"retinted", [&] { frame->SetColor({0.4f, 0.9f, 0.6f, 1}); }},
+      {"rotated",
+       [&] {
+         disc->gameObject()->SetLocalEulerAngles({0, 0, 30});
+       }},
+      {"retinted",
+       [&] {
+         frame->SetColor({0.4f, 0.9f, 0.6f, 1});
+       }},
       {"faded", [&] { disc->SetAlpha(0.5f); }},
       {"relabelled", [&] { label->SetText("Level 12"); }},
       {"relabelled shorter", [&] { label->SetText("Lv"); }},
@@ -129,9 +156,18 @@ TEST_P(PartialRedrawTest, EveryKindOfChangeRedrawsWhatTheWholeFrameShows) {
       {"emptied", [&] { bar->SetFillAmount(0.1f); }},
       {"hidden (a window closing)", [&] { frame->gameObject()->SetActive(false); }},
       {"shown again (a window opening)", [&] { frame->gameObject()->SetActive(true); }},
-      {"scrolled", [&] { content->SetLocalPosition({-70, 30, 0}); }},
-      {"the clip moved", [&] { list->SetClipOffset({40, 20}); }},
-      {"the backdrop retinted", [&] { backdrop->SetColor({0.9f, 0.8f, 0.8f, 1}); }},
+      {"scrolled",
+       [&] {
+         content->SetLocalPosition({-70, 30, 0});
+       }},
+      {"the clip moved",
+       [&] {
+         list->SetClipOffset({40, 20});
+       }},
+      {"the backdrop retinted",
+       [&] {
+         backdrop->SetColor({0.9f, 0.8f, 0.8f, 1});
+       }},
       {"the backdrop faded, uncovering what it hid", [&] { backdrop->SetAlpha(0.6f); }},
   };
   Check("the first frame");

@@ -38,7 +38,8 @@ class SpritePillFillTest : public ::testing::Test {
   static engine::EngineSettings Settings(const testsupport::TempDir& assets) {
     std::filesystem::path atlas = assets.path() / "Atlas" / "Bars";
     std::filesystem::create_directories(atlas);
-    std::ofstream(atlas / "Pill.svg") << R"(<svg width="84" height="42"><rect width="84" height="42" rx="21" fill="#FFFFFF"/></svg>)";
+    std::ofstream(atlas / "Pill.svg")
+        << R"(<svg width="84" height="42"><rect width="84" height="42" rx="21" fill="#FFFFFF"/></svg>)";
     std::ofstream(atlas / "Pill.json") << R"({"border": {"left": 21, "bottom": 20, "right": 21, "top": 20}})";
     engine::EngineSettings settings;
     settings.app.assetsPath = assets.path();

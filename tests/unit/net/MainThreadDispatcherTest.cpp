@@ -1,7 +1,5 @@
 // Work handed to the main thread from other threads: when it runs, in what order, on which
 // thread, and what a failing action leaves for the next frame.
-#include "net/MainThreadDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -10,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/MainThreadDispatcher.h"
 #include "platform/engine/Log.h"
 #include "support/GameFixture.h"
 
@@ -89,8 +88,9 @@ TEST_F(MainThreadDispatcherTest, AThrowingActionIsLoggedAndTheActionsAfterItStil
   std::vector<std::string> log;
   engine::LogCapture capture;
   MainThreadDispatcher::Enqueue([&] { log.push_back("first"); });
-  std::thread([] { MainThreadDispatcher::Enqueue([]() -> void { throw std::runtime_error("broken action"); }); })
-      .join();
+  std::thread([] {
+    MainThreadDispatcher::Enqueue([]() -> void { throw std::runtime_error("broken action"); });
+  }).join();
   MainThreadDispatcher::Enqueue([&] { log.push_back("after"); });
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"first", "after"}));

@@ -17,8 +17,8 @@ namespace {
 class TimestampClientTest : public FakeNetworkTest {
  protected:
   TimestampClientTest() {
-    Client::SetTimestampListener({.setTimeCheat = [this](bool cheat) { timeCheat = cheat; },
-                                  .showOfflineView = [this] { ++offlineViews; }});
+    Client::SetTimestampListener(
+        {.setTimeCheat = [this](bool cheat) { timeCheat = cheat; }, .showOfflineView = [this] { ++offlineViews; }});
   }
   ~TimestampClientTest() override { Client::SetTimestampListener({}); }
 

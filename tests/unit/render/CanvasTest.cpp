@@ -112,10 +112,10 @@ TEST_F(CanvasTest, ARecordedFrameDrawsStretchedAndOpaqueTexturesAsDrawnDirectly)
     engine::Color tint;
   };
   const Blit blits[] = {
-      {{0, 0, 40, 20}, {10, 10, 120, 50}, {1, 1, 1, 1}},       // the whole, stretched
-      {{15, 0, 10, 20}, {100, 30, 90, 60}, {1, 0.5f, 1, 0.6f}},  // a part across the middle, tinted, translucent
-      {{0, 0, 20, 20}, {140, 5, 50, 25}, {1, 1, 1, 1}},          // the red half
-      {{0, 0, 40, 20}, {5, 70, 40, 20}, {1, 1, 1, 1}},          // at its own size
+      {{0, 0, 40, 20}, {10, 10, 120, 50}, {1, 1, 1, 1}},           // the whole, stretched
+      {{15, 0, 10, 20}, {100, 30, 90, 60}, {1, 0.5f, 1, 0.6f}},    // a part across the middle, tinted, translucent
+      {{0, 0, 20, 20}, {140, 5, 50, 25}, {1, 1, 1, 1}},            // the red half
+      {{0, 0, 40, 20}, {5, 70, 40, 20}, {1, 1, 1, 1}},             // at its own size
       {{0, 0, 40, 20}, {50.5f, 60.25f, 61.5f, 30}, {1, 1, 1, 1}},  // not on whole pixels: stretched as it is
   };
   auto draw = [&](bool recorded) {

@@ -1,8 +1,8 @@
 // The frame figures --frame-stats prints: counts, nearest-rank percentiles of the frame times,
 // the CPU time and the caches' size rounded to whole MB, in one line.
-#include "platform/render/FrameStats.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/render/FrameStats.h"
 
 namespace {
 

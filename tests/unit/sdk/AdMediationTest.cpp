@@ -1,8 +1,6 @@
 // The simulated ad network as a game meets it: answers come after the latency and only inside
 // later frames, fills follow the fill rate, a video pays only when watched to its end, the
 // forced modes, the banner's life, and the overlay covering whatever the game shows.
-#include "platform/sdk/AdMediation.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "platform/gui/Pointer.h"
 #include "platform/gui/Root.h"
 #include "platform/gui/Widget.h"
+#include "platform/sdk/AdMediation.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -139,10 +138,8 @@ TEST_F(AdMediationTest, FillsFollowTheFillRateAndTheMode) {
     double fillRate;
     int minFills, maxFills;
   } cases[] = {
-      {sdk::AdNetworkMode::Normal, 0, 0, 0},
-      {sdk::AdNetworkMode::Normal, 1, 100, 100},
-      {sdk::AdNetworkMode::Normal, 0.5, 35, 65},
-      {sdk::AdNetworkMode::None, 1, 0, 0},
+      {sdk::AdNetworkMode::Normal, 0, 0, 0},      {sdk::AdNetworkMode::Normal, 1, 100, 100},
+      {sdk::AdNetworkMode::Normal, 0.5, 35, 65},  {sdk::AdNetworkMode::None, 1, 0, 0},
       {sdk::AdNetworkMode::Failing, 1, 100, 100},  // it fails the shows, not the loads
   };
   for (const Case& c : cases) {
@@ -164,8 +161,8 @@ TEST_F(AdMediationTest, ANoFillIsALoadFailure) {
   Configure({.fillRate = 0, .loadLatencySeconds = 1});
   sdk::AdMediation::LoadRewardedVideo(kVideo);
   Run(1.1);
-  EXPECT_EQ(recorder->Take(), Events{std::string("video load failed ") + kVideo + " " +
-                                     std::to_string(sdk::AdErrorCode::NoFill)});
+  EXPECT_EQ(recorder->Take(),
+            Events{std::string("video load failed ") + kVideo + " " + std::to_string(sdk::AdErrorCode::NoFill)});
 }
 
 TEST_F(AdMediationTest, AVideoPaysOnlyWhenWatchedToItsEnd) {
@@ -272,8 +269,8 @@ TEST_F(AdMediationTest, TheInterstitialIsAnOverlayWithACloseButton) {
 
 TEST_F(AdMediationTest, TheBannerIsAStripAtTheBottomThatHidesShowsAgainAndGoes) {
   Configure({.fillRate = 1, .loadLatencySeconds = 1, .bannerRefreshSeconds = 10});
-  sdk::AdMediation::LoadBanner(kBanner, {{std::string(sdk::kBannerWidthExtra), "960"},
-                                         {std::string(sdk::kBannerHeightExtra), "150"}});
+  sdk::AdMediation::LoadBanner(
+      kBanner, {{std::string(sdk::kBannerWidthExtra), "960"}, {std::string(sdk::kBannerHeightExtra), "150"}});
   sdk::AdMediation::ShowBanner(kBanner);  // before it loaded: it shows when it does
   Step();
   EXPECT_FALSE(sdk::AdMediation::IsBannerVisible(kBanner));
@@ -327,11 +324,11 @@ TEST_F(AdMediationTest, MalformedCredentialsFailTheInitAndEveryLoad) {
     Events answers;
   };
   const std::pair<const char*, const char*> credentials[] = {
-      {"a0123456789ab", kAppKey},                          // id too short
-      {"00123456789abc", kAppKey},                         // id without its letter
-      {"a0123456789ABC", kAppKey},                         // upper-case digits
-      {kAppId, "0123456789abcdef0123456789abcdeg"},        // key not hex
-      {kAppId, "0123456789abcdef0123456789abcde"},         // key too short
+      {"a0123456789ab", kAppKey},                    // id too short
+      {"00123456789abc", kAppKey},                   // id without its letter
+      {"a0123456789ABC", kAppKey},                   // upper-case digits
+      {kAppId, "0123456789abcdef0123456789abcdeg"},  // key not hex
+      {kAppId, "0123456789abcdef0123456789abcde"},   // key too short
   };
   for (auto [id, key] : credentials) {
     sdk::AdMediation::Shutdown();
@@ -341,7 +338,8 @@ TEST_F(AdMediationTest, MalformedCredentialsFailTheInitAndEveryLoad) {
     sdk::AdMediation::SetRewardedVideoListener(recorder);
     sdk::AdMediation::LoadRewardedVideo(kVideo);
     Run(2.1);
-    EXPECT_EQ(init->answers, Events{"error " + std::to_string(sdk::AdErrorCode::InvalidCredentials)}) << id << " " << key;
+    EXPECT_EQ(init->answers, Events{"error " + std::to_string(sdk::AdErrorCode::InvalidCredentials)})
+        << id << " " << key;
     EXPECT_EQ(recorder->Take(), Events{std::string("video load failed ") + kVideo + " " +
                                        std::to_string(sdk::AdErrorCode::NotInitialized)});
   }
@@ -360,15 +358,15 @@ TEST(AdNetworkSettingsTest, TheFileSetsWhatItNamesAndRefusesNonsense) {
   EXPECT_EQ(read.networkIds, std::vector<int>{4});
   EXPECT_DOUBLE_EQ(read.videoSeconds, sdk::AdNetworkSettings{}.videoSeconds) << "unnamed members keep theirs";
 
-  for (const char* bad : {R"([])", R"({"mode": "sometimes"})", R"({"fillRate": 1.5})", R"({"fillRate": "all"})",
-                          R"({"videoSeconds": 0})", R"({"loadLatencySeconds": -1})", R"({"networkIds": []})",
-                          R"({"networkIds": [0]})", R"({"seed": -3})", "{"})
+  for (const char* bad :
+       {R"([])", R"({"mode": "sometimes"})", R"({"fillRate": 1.5})", R"({"fillRate": "all"})", R"({"videoSeconds": 0})",
+        R"({"loadLatencySeconds": -1})", R"({"networkIds": []})", R"({"networkIds": [0]})", R"({"seed": -3})", "{"})
     EXPECT_THROW(sdk::AdNetworkSettings::FromJson(bad), sdk::AdNetworkSettings::FormatError) << bad;
 }
 
 TEST(AdNetworkSettingsTest, ModesReadAsTheyAreWritten) {
-  for (auto mode : {sdk::AdNetworkMode::Normal, sdk::AdNetworkMode::Instant, sdk::AdNetworkMode::None,
-                    sdk::AdNetworkMode::Failing})
+  for (auto mode :
+       {sdk::AdNetworkMode::Normal, sdk::AdNetworkMode::Instant, sdk::AdNetworkMode::None, sdk::AdNetworkMode::Failing})
     EXPECT_EQ(sdk::ParseAdNetworkMode(sdk::AdNetworkModeText(mode)), mode);
   EXPECT_EQ(sdk::ParseAdNetworkMode("Instant"), std::nullopt);
 }

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <set>
 #include <sstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -171,12 +171,13 @@ TEST_F(FigureLookTest, TheStageArtCoversEveryBackgroundOfTheTrainerTable) {
   // Five to a row, each scene at its own aspect (1080 x 1200).
   for (const std::string& name : backgrounds) {
     int column = index % 5, row = index / 5;
-    place("Backgrounds", name, {-432.0f + 216.0f * static_cast<float>(column), 800.0f - 250.0f * static_cast<float>(row)},
-          {210, 233});
+    place("Backgrounds", name,
+          {-432.0f + 216.0f * static_cast<float>(column), 800.0f - 250.0f * static_cast<float>(row)}, {210, 233});
     ++index;
   }
   const char* portraits[] = {"icon_fatman", "icon_male", "icon_female", "icon_video_fatman", "icon_video_female"};
-  for (int i = 0; i < 5; ++i) place("Portraits", portraits[i], {-432.0f + 216.0f * static_cast<float>(i), -700}, {200, 200});
+  for (int i = 0; i < 5; ++i)
+    place("Portraits", portraits[i], {-432.0f + 216.0f * static_cast<float>(i), -700}, {200, 200});
   Step();
   Shoot("stage_art.png");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);

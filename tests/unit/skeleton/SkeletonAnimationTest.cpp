@@ -28,7 +28,8 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 }
 
 std::string Square(const char* colour) {
-  return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill=")") +
+  return std::string(
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill=")") +
          colour + R"("/></svg>)";
 }
 

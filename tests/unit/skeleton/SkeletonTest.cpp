@@ -127,12 +127,12 @@ TEST(KeyCurveTest, CurvesShapeTheProgressBetweenTwoKeys) {
   const Case cases[] = {
       {{}, 0.25f, 0.25f},
       {{skeleton::CurveType::Stepped}, 0.99f, 0},
-      {KeyCurve::Bezier(0, 0, 1, 1), 0.3f, 0.3f},        // the straight bezier is linear
+      {KeyCurve::Bezier(0, 0, 1, 1), 0.3f, 0.3f},          // the straight bezier is linear
       {KeyCurve::Bezier(0.42f, 0, 0.58f, 1), 0.5f, 0.5f},  // ease in and out: symmetric
       {KeyCurve::Bezier(0.42f, 0, 0.58f, 1), 0.1f, 0.0197f},
       {KeyCurve::Bezier(0.42f, 0, 0.58f, 1), 0.9f, 0.9803f},
       {KeyCurve::Bezier(0.42f, 0, 1, 1), 0.5f, 0.3154f},  // ease in: slow start
-      {{}, 1.5f, 1},                                       // clamped
+      {{}, 1.5f, 1},                                      // clamped
   };
   for (const Case& c : cases) EXPECT_NEAR(c.curve.Apply(c.t), c.progress, 2e-4f) << c.t;
 }
@@ -148,11 +148,8 @@ TEST(AnimationTest, KeysAreJoinedByTheirCurvesAndHoldBeyondTheEnds) {
     engine::Vec2 scale;     // symmetric ease: half way at half time
   };
   const Case cases[] = {
-      {0, {50, 0}, {1, 1}},
-      {0.5f, {50, 0}, {2, 1.5f}},
-      {0.999f, {50, 0}, {3, 2}},
-      {1, {58, -4}, {3, 2}},
-      {1.7f, {58, -4}, {3, 2}},
+      {0, {50, 0}, {1, 1}},  {0.5f, {50, 0}, {2, 1.5f}}, {0.999f, {50, 0}, {3, 2}},
+      {1, {58, -4}, {3, 2}}, {1.7f, {58, -4}, {3, 2}},
   };
   for (const Case& c : cases) {
     arm.SetToSetupPose();

@@ -56,13 +56,11 @@ TEST(TimeUtilsTest, GetTimeByTwoDisplayDropsTheHoursOnlyBelowOneHour) {
       {0, "00:00"},
       {-3, "00:00"},  // a countdown that overshot
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(TimeUtils::GetTimeByTwoDisplay(c.seconds), c.expected) << c.seconds;
+  for (const Case& c : cases) EXPECT_EQ(TimeUtils::GetTimeByTwoDisplay(c.seconds), c.expected) << c.seconds;
 }
 
 int64_t SystemMilliseconds() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -92,8 +90,7 @@ TEST(ServerTimeTest, RoundTripsThroughItsJsonText) {
   EXPECT_EQ(back.timestamp, time.timestamp);
   EXPECT_EQ(back.timestamp_milli, time.timestamp_milli);
 
-  ServerTime extremes = ServerTime::FromJson(
-      R"({"extra":true,"timestamp":-1,"timestamp_milli":9223372036854775807})");
+  ServerTime extremes = ServerTime::FromJson(R"({"extra":true,"timestamp":-1,"timestamp_milli":9223372036854775807})");
   EXPECT_EQ(extremes.timestamp, -1);
   EXPECT_EQ(extremes.timestamp_milli, std::numeric_limits<int64_t>::max());
 }
@@ -110,8 +107,7 @@ TEST(ServerTimeTest, BadJsonOrMembersAreAFormatError) {
       R"({"timestamp":null,"timestamp_milli":1})",
       R"({"timestamp":1,"timestamp_milli":9223372036854775808})",
   };
-  for (const char* text : texts)
-    EXPECT_THROW(ServerTime::FromJson(text), ServerTime::FormatError) << text;
+  for (const char* text : texts) EXPECT_THROW(ServerTime::FromJson(text), ServerTime::FormatError) << text;
 }
 
 }  // namespace

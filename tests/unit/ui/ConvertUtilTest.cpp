@@ -129,8 +129,7 @@ TEST(ConvertUtilTest, MoreThan28SignificantDigitsIsAnOverflow) {
   // Leading zeros and trailing fraction zeros are not significant.
   EXPECT_EQ(Str2Double("000" + digits28 + ".000"), 1234567890123456789012345678.0);
 
-  const std::string tooLong[] = {digits28 + "9", "0." + digits28 + "9",
-                                 "1234567890.1234567890123456789",
+  const std::string tooLong[] = {digits28 + "9", "0." + digits28 + "9", "1234567890.1234567890123456789",
                                  "1,234,567,890,123,456,789,012,345,678,9"};
   for (const std::string& text : tooLong) {
     EXPECT_THROW(Str2Double(text), OverflowError) << text;

@@ -92,7 +92,8 @@ TEST_F(DialogScreenshots, TheDialogsInEveryLanguage) {
   shots.push_back({WindowID::SettingView, "German", 2340});
 
   for (const Shot& shot : shots) {
-    const std::string name = std::string(WindowIDText(shot.id)) + "_" + shot.language + "_" + std::to_string(shot.height);
+    const std::string name =
+        std::string(WindowIDText(shot.id)) + "_" + shot.language + "_" + std::to_string(shot.height);
     SCOPED_TRACE(name);
     gui::Localization::SetLanguage(shot.language);
     // The simulated phone has the screen the frame is drawn at, so the UI fills it.

@@ -1,10 +1,9 @@
-#include "ui/GameUIUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ui/GameUIUtils.h"
 #include "ui/MessageManager.h"
 #include "unit/ui/WindowManagerFixture.h"
 
@@ -16,12 +15,13 @@ class GameUIUtilsTest : public uitest::WindowManagerTest {
  protected:
   GameUIUtilsTest() {
     for (MessageName name : {MessageName::OnWindowShow, MessageName::OnWindowClose})
-      MessageManager::Instance().RegisterMessage(name, MessageDelegate::FromCallable([this](const MessageBody& body) {
-        std::string entry = body.name == MessageName::OnWindowShow ? "show " : "close ";
-        WindowID id = body.param.at(0).As<WindowID>();
-        entry += std::string(WindowIDText(id)) + (GameUIUtils::HasShowWindow(id) ? " shown" : " gone");
-        messages.push_back(entry);
-      }));
+      MessageManager::Instance().RegisterMessage(
+          name, MessageDelegate::FromCallable([this](const MessageBody& body) {
+            std::string entry = body.name == MessageName::OnWindowShow ? "show " : "close ";
+            WindowID id = body.param.at(0).As<WindowID>();
+            entry += std::string(WindowIDText(id)) + (GameUIUtils::HasShowWindow(id) ? " shown" : " gone");
+            messages.push_back(entry);
+          }));
   }
   std::vector<std::string> messages;
 };
@@ -31,7 +31,8 @@ TEST_F(GameUIUtilsTest, ShowAnnouncesEveryRequestButLoadsAndShowsOnce) {
   GameUIUtils::ShowWindow(WindowID::ShopView);
   GameUIUtils::ToShowWindow(WindowID::LoadingView);  // no template: still announced
 
-  EXPECT_EQ(messages, (std::vector<std::string>{"show ShopView shown", "show ShopView shown", "show LoadingView gone"}));
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{"show ShopView shown", "show ShopView shown", "show LoadingView gone"}));
   EXPECT_EQ(ManagerTestWindow::created, 1);
 }
 

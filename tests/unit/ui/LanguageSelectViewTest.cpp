@@ -31,10 +31,10 @@ class LanguageSelectViewTest : public testsupport::WindowTest {
     list->SetItems({"English", "German", "French", "Japanese"});
     object->AddComponent<LocalizationController>()->SetPopupList(list);
     Step();
-    MessageManager::Instance().RegisterMessage(
-        MessageName::ChangeLanguageAction, MessageDelegate::FromCallable([this](const MessageBody& body) {
-          sent.push_back(body.ParamAs<LanguagesType>(0));
-        }));
+    MessageManager::Instance().RegisterMessage(MessageName::ChangeLanguageAction,
+                                               MessageDelegate::FromCallable([this](const MessageBody& body) {
+                                                 sent.push_back(body.ParamAs<LanguagesType>(0));
+                                               }));
   }
   LanguageSelectView* Open() {
     Show(WindowID::LanguageSelectView);

@@ -66,7 +66,8 @@ TEST_F(ResourcePoolTest, EachKindLoadsFromItsFolder) {
   Write("Material/Cash_1.json", R"({"shader": "Custom/Gray"})");
   Write("Config/PathConfig/route.json", R"({"PosDefineModelList": [[1, 2], [3.5, -4]]})");
   std::filesystem::create_directories(assets.path() / "Audio");
-  std::filesystem::copy_file(std::filesystem::path(IT_ASSETS_DIR) / "Audio/click.ogg", assets.path() / "Audio/click.ogg");
+  std::filesystem::copy_file(std::filesystem::path(IT_ASSETS_DIR) / "Audio/click.ogg",
+                             assets.path() / "Audio/click.ogg");
 
   ASSERT_TRUE(pool.GetTemplate("Effect/CoinButton"));
   EXPECT_EQ(pool.GetTemplate("Effect/CoinButton")->Name(), "CoinButton");

@@ -26,7 +26,9 @@ class SoundManagerTest : public testsupport::GameTest {
     return *made;
   }
   // Press-length of the upgrade sound, so steps can land inside or after it.
-  static float UpgradeLength(SoundManager& sound) { return sound.Clip(AudioClipType::ClickTrainerUpgradeBtn)->length(); }
+  static float UpgradeLength(SoundManager& sound) {
+    return sound.Clip(AudioClipType::ClickTrainerUpgradeBtn)->length();
+  }
 
   engine::AudioOutput previousOutput;
 };

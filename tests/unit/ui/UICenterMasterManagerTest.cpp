@@ -1,9 +1,8 @@
-#include "ui/UICenterMasterManager.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Log.h"
 #include "platform/gui/BoxCollider.h"
+#include "ui/UICenterMasterManager.h"
 #include "unit/ui/WindowManagerFixture.h"
 
 namespace {
@@ -26,8 +25,8 @@ TEST_F(WindowManagerTest, StartMakesTheThreeLayerRootsUnderTheUiRootAndTakesEver
 struct DepthCase {
   const char* name;
   WindowID id;
-  bool showAgainAfterHide;     // measured at a second showing, the layer empty meanwhile
-  int otherDepth, otherSort;   // a panel already active in the layer; -1 for none
+  bool showAgainAfterHide;    // measured at a second showing, the layer empty meanwhile
+  int otherDepth, otherSort;  // a panel already active in the layer; -1 for none
   int expectDepth, expectSort;
 };
 
@@ -57,13 +56,12 @@ TEST_P(DepthTable, WindowStartsAboveTheActivePanelsOfItsLayer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, DepthTable,
-    ::testing::Values(
-        DepthCase{"NormalShownAgainIntoEmptyLayer", WindowID::ShopView, true, -1, -1, 2, 19},
-        DepthCase{"FixedShownAgainIntoEmptyLayer", WindowID::GuideView, true, -1, -1, 100, 100},
-        DepthCase{"PopUpShownAgainIntoEmptyLayer", WindowID::SettingView, true, -1, -1, 150, 150},
-        DepthCase{"NormalFirstShowCountsItsOwnPanels", WindowID::MainView, false, -1, -1, 4, 20},
-        DepthCase{"NormalAboveDepthSeven", WindowID::MainView, false, 7, 30, 8, 50},
-        DepthCase{"PopUpAboveHigherPanels", WindowID::SettingView, false, 200, 300, 201, 320}),
+    ::testing::Values(DepthCase{"NormalShownAgainIntoEmptyLayer", WindowID::ShopView, true, -1, -1, 2, 19},
+                      DepthCase{"FixedShownAgainIntoEmptyLayer", WindowID::GuideView, true, -1, -1, 100, 100},
+                      DepthCase{"PopUpShownAgainIntoEmptyLayer", WindowID::SettingView, true, -1, -1, 150, 150},
+                      DepthCase{"NormalFirstShowCountsItsOwnPanels", WindowID::MainView, false, -1, -1, 4, 20},
+                      DepthCase{"NormalAboveDepthSeven", WindowID::MainView, false, 7, 30, 8, 50},
+                      DepthCase{"PopUpAboveHigherPanels", WindowID::SettingView, false, 200, 300, 201, 320}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowManagerTest, PanelsOfALoadedWindowAreRenumberedInTheirOldDepthOrder) {

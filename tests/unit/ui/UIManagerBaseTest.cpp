@@ -1,8 +1,7 @@
-#include "ui/UIManagerBase.h"
-
 #include <gtest/gtest.h>
 
 #include "ui/GameUIUtils.h"
+#include "ui/UIManagerBase.h"
 #include "unit/ui/WindowManagerFixture.h"
 
 namespace {
@@ -13,8 +12,8 @@ using uitest::ManagerTestWindow;
 class BackNavigationTest : public uitest::WindowManagerTest {
  protected:
   static void Navigating(WindowID id, UIWindowShowMode showMode) {
-    ManagerTestWindow::modes[id] = WindowCoreData{.showMode = showMode,
-                                                  .navigationMode = UIWindowNavigationMode::NormalNavigation};
+    ManagerTestWindow::modes[id] =
+        WindowCoreData{.showMode = showMode, .navigationMode = UIWindowNavigationMode::NormalNavigation};
   }
   bool Active(WindowID id) const { return manager->GetGameWindow(id)->activeSelf(); }
 };

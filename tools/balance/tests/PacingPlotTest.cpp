@@ -61,9 +61,9 @@ TEST_F(PacingPlotTest, TheShippedTablesRunIsMarkedAsTheTableReportsIt) {
   EXPECT_EQ(Count(svg, "<g class=\"mark\" data-run=\"0\""), log.events.size());
   for (const PacingEvent& event : log.events) {
     ASSERT_NE(table.str().find(event.label), std::string::npos) << event.label;
-    EXPECT_NE(svg.find("data-play-seconds=\"" + std::to_string(event.playSeconds) + "\" data-label=\"" + event.label +
-                       "\""),
-              std::string::npos)
+    EXPECT_NE(
+        svg.find("data-play-seconds=\"" + std::to_string(event.playSeconds) + "\" data-label=\"" + event.label + "\""),
+        std::string::npos)
         << event.label;
   }
   EXPECT_GE(Count(svg, "data-kind=\"return\""), 1u);
