@@ -61,12 +61,14 @@ server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
 
 # Wait (up to 10 s) for the server to answer; with port 0 it says in its log where it listens.
+if [ "$port" = 0 ]; then
+  port=$(scripts/listening-port "$log" "$server" 10 "$run_start") || {
+    echo "run.sh: trainer-server did not start; see $log" >&2
+    exit 1
+  }
+fi
 for _ in $(seq 100); do
-  if [ "$port" = 0 ]; then
-    port=$(tail -c "+$run_start" "$log" | sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' | head -n 1)
-    port=${port:-0}
-  fi
-  if [ "$port" != 0 ] && curl -fsS --max-time 1 "http://127.0.0.1:$port/healthz" >/dev/null 2>&1; then break; fi
+  if curl -fsS --max-time 1 "http://127.0.0.1:$port/healthz" >/dev/null 2>&1; then break; fi
   if ! kill -0 "$server" 2>/dev/null; then
     echo "run.sh: trainer-server did not start; see $log" >&2
     exit 1

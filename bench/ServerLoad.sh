@@ -41,15 +41,7 @@ fi
 
 # wait_for_port LOG: sets port from the server's "listening on 127.0.0.1:PORT" line.
 wait_for_port() {
-  port=""
-  for _ in $(seq 200); do
-    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$1")
-    [ -n "$port" ] && return 0
-    sleep 0.05
-  done
-  echo "ServerLoad: the server did not start:" >&2
-  cat "$1" >&2
-  exit 1
+  port=$("$here/../scripts/listening-port" "$1") || exit 1
 }
 
 start_ceiling() {

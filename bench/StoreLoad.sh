@@ -65,15 +65,7 @@ start_server() {
   "${pin[@]}" "$server_bin" --listen 127.0.0.1:0 --db "$1" --threads 64 --quiet \
     --config "${2:-$settings}" 2>"$log" &
   servers+=($!)
-  port=""
-  for _ in $(seq 400); do
-    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log")
-    [ -n "$port" ] && return 0
-    sleep 0.05
-  done
-  echo "StoreLoad: the server did not start:" >&2
-  cat "$log" >&2
-  exit 1
+  port=$("$here/../scripts/listening-port" "$log" "" 20) || exit 1
 }
 stop_servers() {
   for pid in "${servers[@]}"; do kill "$pid" && wait "$pid" 2>/dev/null || true; done

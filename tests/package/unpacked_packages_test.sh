@@ -82,14 +82,7 @@ log="$root/server.log"
 "$root"/usr/bin/trainer-server --listen 127.0.0.1:0 --db "$root/var/trainer-server.db" \
   --config "$root"/etc/trainer-server/trainer-server.json 2>"$log" &
 server=$!
-port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log" | head -n 1)
-  [ -n "$port" ] && break
-  kill -0 "$server" 2>/dev/null || { cat "$log" >&2; fail "the unpacked server did not start"; }
-  sleep 0.1
-done
-[ -n "$port" ] || fail "the unpacked server did not say where it listens"
+port=$("$source_dir/scripts/listening-port" "$log" "$server") || fail "the unpacked server did not start"
 curl -fsS --max-time 5 "http://127.0.0.1:$port/healthz" >/dev/null || fail "/healthz did not answer"
 
 step "a first launch of the unpacked game, without --assets"
