@@ -134,18 +134,19 @@ void ScriptRunner::Wait(double seconds) {
   // flight, the wait keeps real time from falling behind game time, so a script that waits
   // three seconds gives the server three seconds to answer, as a phone would.
   using Clock = std::chrono::steady_clock;
-  std::optional<Clock::time_point> waitingSince;
+  bool waiting = false;
+  Clock::time_point waitingSince;
   double gameSince = 0;
   const engine::Handle<http::HttpPump> pump = FindHttpPump();  // once a wait, not once a frame
   for (int64_t i = 0; i < frames && !engine_.IsQuitRequested(); ++i) {
     RunFrame();
     if (!RequestsInFlight(pump)) {
-      waitingSince.reset();
+      waiting = false;
       continue;
     }
-    if (!waitingSince) waitingSince = Clock::now(), gameSince = 0;
+    if (!waiting) waiting = true, waitingSince = Clock::now(), gameSince = 0;
     gameSince += settings_.step;
-    auto ahead = std::chrono::duration<double>(gameSince) - (Clock::now() - *waitingSince);
+    auto ahead = std::chrono::duration<double>(gameSince) - (Clock::now() - waitingSince);
     if (ahead.count() > 0) std::this_thread::sleep_for(ahead);
   }
 }

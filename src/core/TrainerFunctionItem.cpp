@@ -1,14 +1,17 @@
 #include "core/TrainerFunctionItem.h"
 
+#include <array>
 #include <string>
 
 #include "config/UILocalizeExtension.h"
+#include "config/UILocalizeKey.h"
 #include "core/GameDataManager.h"
 #include "core/TrainerManager.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/ClickListener.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/Localization.h"
 #include "platform/gui/Sprite.h"
 #include "platform/gui/TweenGroup.h"
 #include "state/CommonDataHandler.h"
@@ -78,17 +81,28 @@ void TrainerFunctionItem::UpdateView() {
   showValue = state.value;
   showValue.Multiply(state.valueFactor);
   upgradeCost = state.price;
-  if (_ValueLabel) _ValueLabel->SetText(ValueText());
+  if (_ValueLabel) ShowValue(*_ValueLabel);
   if (_CostLabel) _CostLabel->SetText(upgradeCost.ToString());
   UpdateBtnStatus();
 }
 
 // The value now, and below it in green the value the upgrade buys: the now agrees with the
-// rest of the screen (the strength bar's maximum, the coin button's per tap).
-std::string TrainerFunctionItem::ValueText() {
-  std::string unit = IsPerSecond(_TrainerFunctionType) ? "/s" : "";
-  return currentValue.ToString() + unit + "\n[" + std::string(kNextValueColor) + "]\u2192 " + showValue.ToString() +
-         unit + "[-]";
+// rest of the screen (the strength bar's maximum, the coin button's per tap). Speeds read as the
+// main screen's do ("{0}/s", "{0}/秒"), and follow a change of language.
+void TrainerFunctionItem::ShowValue(gui::Label& label) {
+  const std::string now = currentValue.ToString(), next = showValue.ToString();
+  auto lines = [](const std::string& first, const std::string& second) {
+    return first + "\n[" + std::string(kNextValueColor) + "]\u2192 " + second + "[-]";
+  };
+  if (!IsPerSecond(_TrainerFunctionType)) {
+    label.SetText(lines(now, next));
+    return;
+  }
+  SetUILocalize(label, std::string(UILocalizeKey::MainNumSec), [now, next, lines](gui::Label& shown) {
+    const std::string perSecond = gui::Localization::Get(UILocalizeKey::MainNumSec);
+    shown.SetText(lines(gui::Localization::Format(perSecond, std::array{now}),
+                        gui::Localization::Format(perSecond, std::array{next})));
+  });
 }
 
 void TrainerFunctionItem::CheckUnlock() {

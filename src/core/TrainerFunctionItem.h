@@ -46,7 +46,7 @@ class TrainerFunctionItem : public ComponentBase {
  private:
   void BindWidgets();
   bool CoinsSuffice();
-  std::string ValueText();
+  void ShowValue(gui::Label& label);
 
   TrainerFunctionType _TrainerFunctionType = TrainerFunctionType::StrengthMax;
   engine::Handle<gui::Label> _ValueLabel, _CostLabel, _UnlockLabel;

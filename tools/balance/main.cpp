@@ -210,19 +210,25 @@ int main(int argc, char** argv) {
   CLI::App app{"Plays the trainer economy on the game's tables and checks its pacing.", "balance"};
   app.set_version_flag("--version", engine::ApplicationInfo::DefaultVersion(), "Print the version and exit");
   app.add_option("--assets", options.assets, "Folder of the game's assets, with CSV/ (default: the source tree's)")
-      ->check(CLI::ExistingDirectory);
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
   app.add_option("--pattern", options.pattern,
-                 "Sessions as play/away pairs, e.g. \"30m/90m,10m/2h\" (default: a phone player's first day)");
+                 "Sessions as play/away pairs, e.g. \"30m/90m,10m/2h\" (default: a phone player's first day)")
+      ->option_text("PAIRS");
   app.add_option("--play-time", options.playTime,
-                 "Play time to simulate, e.g. 100m or 5h (default: one round of sessions)");
+                 "Play time to simulate, e.g. 100m or 5h (default: one round of sessions)")
+      ->option_text("TIME");
   app.add_flag("--continuous", options.continuous, "Play without time away");
   app.add_option("--taps-per-second", options.settings.tapsPerSecond,
                  "Taps on the coin button per second of play (default 2)")
-      ->check(CLI::Range(0.0, 20.0));
+      ->check(CLI::Range(0.0, 20.0))
+      ->option_text("N");
   app.add_option("--level-value-seconds", options.settings.levelValueSeconds,
                  "A level is worth its added income over this many seconds (default 300)")
-      ->check(CLI::PositiveNumber);
-  app.add_option("--set", options.overrides, "Use NAME=VALUE for a base_config entry (repeatable)");
+      ->check(CLI::PositiveNumber)
+      ->option_text("SEC");
+  app.add_option("--set", options.overrides, "Use NAME=VALUE for a base_config entry (repeatable)")
+      ->option_text("NAME=VALUE");
   app.add_option("--trace", options.tracePath,
                  "Write every level-up to FILE as CSV (level, play and wall seconds, muscle)")
       ->option_text("FILE");
@@ -232,7 +238,8 @@ int main(int argc, char** argv) {
       app.add_option("--plot", options.plotPath, "Draw the run to FILE (SVG) and beside it as PNG (FILE with .png)")
           ->option_text("FILE.svg");
   app.add_flag("--compare", options.compare, "Draw the run over the run of the shipped tables (with --plot and --set)")
-      ->needs(plot);
+      ->needs(plot)
+      ->option_text(" ");  // the help says what it needs; CLI11 would print "Needs: --plot" here
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -4,6 +4,7 @@
 
 #include "ads/WatchVideoManager.h"
 #include "core/TrainerFunctionItem.h"
+#include "platform/gui/Localization.h"
 #include "state/CommonDataHandler.h"
 #include "unit/core/MainViewFixture.h"
 
@@ -52,6 +53,15 @@ TEST_F(TrainerFunctionItemTest, ItemsShowTheValueNowAndAfterTheNextUpgradeAndIts
     EXPECT_EQ(Value(c.type), c.value);
     EXPECT_EQ(Text(c.type, "_CostLabel"), c.cost);
   }
+}
+
+TEST_F(TrainerFunctionItemTest, SpeedsReadInTheLanguageShownAndFollowAChangeOfIt) {
+  Open(kAllUnlocked);
+  gui::Localization::SetLanguage("Japanese");
+  EXPECT_EQ(Value(TrainerFunctionType::StrengthAddSpeed), "1/\u79d2\n\u2192 1.13/\u79d2");
+  EXPECT_EQ(Value(TrainerFunctionType::ClickAddCoin), "2\n\u2192 2.28");  // a tap's worth has no unit
+  gui::Localization::SetLanguage("English");
+  EXPECT_EQ(Value(TrainerFunctionType::StrengthAddSpeed), "1/s\n\u2192 1.13/s");
 }
 
 TEST_F(TrainerFunctionItemTest, AnItemUnlocksAtTheLevelUpThatReachesItsLevel) {
