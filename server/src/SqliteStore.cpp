@@ -116,7 +116,7 @@ UserRecord ReadUser(SqliteDatabase& db, const std::string& uid) {
   return user;
 }
 
-// Binds the profile columns ?3 to ?19 shared by the insert and the update of a login.
+// Binds the profile columns ?3 to ?19 of the insert of a new user.
 void BindProfile(SqliteStatement& statement, const LoginProfile& profile, const std::string& utype, int64_t now) {
   statement.Bind(3, profile.android_id)
       .Bind(4, profile.idfv)
@@ -137,21 +137,78 @@ void BindProfile(SqliteStatement& statement, const LoginProfile& profile, const 
       .Bind(19, now);
 }
 
-std::string FindOrCreateUser(SqliteDatabase& db, const LoginProfile& profile, const std::string& utype, int64_t now) {
-  SqliteStatement& find = db.Prepare("SELECT uid FROM users WHERE device_id = ?1");
-  find.Bind(1, profile.device_id);
-  if (find.Step()) {
-    std::string uid = find.Text(0);
-    find.Reset();
-    SqliteStatement& update = db.Prepare(
-        "UPDATE users SET android_id = ?3, idfv = ?4, idfa = ?5, gaid = ?6, app_pkg = ?7, app_id = ?8,"
-        " app_version = ?9, platform = ?10, device_country = ?11, language = ?12, timezone = ?13, os_version = ?14,"
-        " device_model = ?15, device_name = ?16, resolution = ?17, utype = ?18, update_time = ?19"
-        " WHERE uid = ?1");
-    update.Bind(1, uid);
-    BindProfile(update, profile, utype, now);
-    update.Run();
-    return uid;
+// A known device's login: its profile columns and update time, and the user as the reply reads
+// it, in one statement. The columns that indexes hold (device_country, utype) are left to
+// UpdateIndexedColumns: naming a column in SET rewrites its index entries even when the value
+// stays, and each rewritten index page is one more page in the log to write and sync.
+constexpr std::string_view kUpdateKnownDevice =
+    "UPDATE users SET android_id = ?2, idfv = ?3, idfa = ?4, gaid = ?5, app_pkg = ?6, app_id = ?7,"
+    " app_version = ?8, platform = ?9, language = ?10, timezone = ?11, os_version = ?12, device_model = ?13,"
+    " device_name = ?14, resolution = ?15, update_time = ?16 WHERE device_id = ?1"
+    " RETURNING uid, rid, utype, credential, app_pkg, app_id, country, device_country, platform, email, username,"
+    " avatar, credits, in_app_credits, create_time, update_time";
+
+// The user's columns in the order of kUpdateKnownDevice's RETURNING.
+UserRecord ReadReturnedUser(const SqliteStatement& row, std::string& deviceCountry) {
+  UserRecord user;
+  user.uid = row.Text(0);
+  user.rid = row.Text(1);
+  user.utype = row.Text(2);
+  user.credential = row.Text(3);
+  user.app_pkg = row.Text(4);
+  user.app_id = row.Text(5);
+  user.country = row.Text(6);
+  deviceCountry = row.Text(7);
+  user.platform = row.Text(8);
+  user.email = row.Text(9);
+  user.username = row.Text(10);
+  user.avatar = row.Text(11);
+  user.credits = row.Integer(12);
+  user.in_app_credits = row.Integer(13);
+  user.create_time = row.Integer(14);
+  user.update_time = row.Integer(15);
+  return user;
+}
+
+// The indexed columns of a known device, written only when they change.
+void UpdateIndexedColumns(SqliteDatabase& db, UserRecord& user, std::string& deviceCountry, const LoginProfile& profile,
+                          const std::string& utype) {
+  if (deviceCountry == profile.country && user.utype == utype) return;
+  db.Prepare("UPDATE users SET device_country = ?2, utype = ?3 WHERE uid = ?1")
+      .Bind(1, user.uid)
+      .Bind(2, profile.country)
+      .Bind(3, utype)
+      .Run();
+  deviceCountry = profile.country;
+  user.utype = utype;
+}
+
+// The device's user, its profile brought up to date, or a new user for a new device.
+UserRecord FindOrCreateUser(SqliteDatabase& db, const LoginProfile& profile, const std::string& utype, int64_t now) {
+  SqliteStatement& update = db.Prepare(kUpdateKnownDevice);
+  update.Bind(1, profile.device_id)
+      .Bind(2, profile.android_id)
+      .Bind(3, profile.idfv)
+      .Bind(4, profile.idfa)
+      .Bind(5, profile.gaid)
+      .Bind(6, profile.app_pkg)
+      .Bind(7, profile.app_id)
+      .Bind(8, profile.app_version)
+      .Bind(9, profile.platform)
+      .Bind(10, profile.language)
+      .Bind(11, profile.timezone)
+      .Bind(12, profile.os_version)
+      .Bind(13, profile.device_model)
+      .Bind(14, profile.device_name)
+      .Bind(15, profile.resolution)
+      .Bind(16, now);
+  if (update.Step()) {
+    std::string deviceCountry;
+    UserRecord user = ReadReturnedUser(update, deviceCountry);
+    update.Reset();
+    UpdateIndexedColumns(db, user, deviceCountry, profile, utype);
+    if (user.country.empty()) user.country = deviceCountry;
+    return user;
   }
   SqliteStatement& insert = db.Prepare(
       "INSERT INTO users (uid, rid, device_id, android_id, idfv, idfa, gaid, app_pkg, app_id, app_version, platform,"
@@ -162,27 +219,27 @@ std::string FindOrCreateUser(SqliteDatabase& db, const LoginProfile& profile, co
   insert.Bind(1, uid).Bind(2, TokenUtils::RandomHex(8)).Bind(20, profile.device_id);
   BindProfile(insert, profile, utype, now);
   insert.Run();
-  return uid;
+  return ReadUser(db, uid);
 }
 
 // A login's statements, inside the writer's transaction.
 UserRecord LoginUser(SqliteDatabase& db, const LoginProfile& profile, const std::string& utype,
                      const std::string& tokenHash, int64_t now, int64_t expireTime) {
-  std::string uid = FindOrCreateUser(db, profile, utype, now);
+  UserRecord user = FindOrCreateUser(db, profile, utype, now);
   db.Prepare("INSERT INTO sessions (token_hash, uid, create_time, expire_time) VALUES (?1, ?2, ?3, ?4)")
       .Bind(1, tokenHash)
-      .Bind(2, uid)
+      .Bind(2, user.uid)
       .Bind(3, now)
       .Bind(4, expireTime)
       .Run();
   db.Prepare(
         "DELETE FROM sessions WHERE uid = ?1 AND (expire_time <= ?2 OR token_hash NOT IN"
         " (SELECT token_hash FROM sessions WHERE uid = ?1 ORDER BY create_time DESC, rowid DESC LIMIT ?3))")
-      .Bind(1, uid)
+      .Bind(1, user.uid)
       .Bind(2, now)
       .Bind(3, TrainerStore::kSessionsKeptPerUser)
       .Run();
-  return ReadUser(db, uid);
+  return user;
 }
 
 // The file is created owner-only before SQLite opens it; SQLite gives its log files the mode of
