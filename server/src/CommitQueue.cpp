@@ -1,7 +1,7 @@
 #include "CommitQueue.h"
 
-CommitQueue::CommitQueue(std::unique_ptr<SqliteDatabase> db, size_t maxBatch)
-    : db_(std::move(db)), maxBatch_(maxBatch > 0 ? maxBatch : 1) {
+CommitQueue::CommitQueue(std::unique_ptr<SqliteDatabase> db, size_t maxBatch, int64_t checkpointPages)
+    : db_(std::move(db)), maxBatch_(maxBatch > 0 ? maxBatch : 1), checkpointPages_(checkpointPages) {
   db_->DeferLogSync();  // SyncLoop syncs before any completion is told
   checkpointer_ = std::make_unique<SqliteDatabase>(db_->File());
   db_->TakeOverCheckpoints();
@@ -87,7 +87,7 @@ void CommitQueue::Loop() {
 // transaction, which a checkpoint beside a busy writer never does.)
 void CommitQueue::FinishCheckpoint() {
   int64_t pages = db_->LogPages();
-  if (pages < kCheckpointPages) return;
+  if (pages < checkpointPages_) return;
   bool passed = false;
   {
     std::lock_guard lock(checkpointMutex_);
@@ -97,7 +97,7 @@ void CommitQueue::FinishCheckpoint() {
       checkpointWake_.notify_one();
     }
   }
-  if (!passed && pages < kMostLogPages) return;
+  if (!passed && pages < kMostLogTimes * checkpointPages_) return;
   try {
     if (!db_->Checkpoint()) return;  // the checkpoint thread's pass is still running
   } catch (const SqliteDatabase::Error&) {

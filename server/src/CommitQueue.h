@@ -6,7 +6,7 @@
 // durable. The log is synced by a second thread while the writer runs the next batch, so one
 // batch's sync overlaps the next one's work, and one sync serves every batch committed before it.
 // A third thread, on a connection of its own, copies the log into the database file (the
-// checkpoint) once it holds kCheckpointPages; the writer only finishes that copy, a few pages,
+// checkpoint) once it holds checkpointPages; the writer only finishes that copy, a few pages,
 // between two batches, so that the log can start again from its beginning.
 #pragma once
 
@@ -29,12 +29,14 @@ class CommitQueue {
   // Told the job's failure (its changes rolled back) or the commit's, or null once committed.
   using Done = std::function<void(std::exception_ptr)>;
 
-  // Log pages that start a checkpoint (SQLite's own default), and past which the writer copies
-  // the log itself whether or not the checkpoint thread got to it.
-  static constexpr int64_t kCheckpointPages = 1000;
-  static constexpr int64_t kMostLogPages = 8 * kCheckpointPages;
+  // Log pages that start a checkpoint (16 MiB of 4 KiB pages: four times SQLite's own, since
+  // each checkpoint costs two syncs of its own beside those of the commits); past
+  // kMostLogTimes that, the writer copies the log itself whether or not the checkpoint thread
+  // got to it.
+  static constexpr int64_t kCheckpointPages = 4000;
+  static constexpr int64_t kMostLogTimes = 4;
 
-  CommitQueue(std::unique_ptr<SqliteDatabase> db, size_t maxBatch = 256);
+  CommitQueue(std::unique_ptr<SqliteDatabase> db, size_t maxBatch = 256, int64_t checkpointPages = kCheckpointPages);
   // Finishes the jobs already queued, then stops the thread.
   ~CommitQueue();
   CommitQueue(const CommitQueue&) = delete;
@@ -72,6 +74,7 @@ class CommitQueue {
 
   std::unique_ptr<SqliteDatabase> db_;
   size_t maxBatch_;
+  int64_t checkpointPages_;
   std::mutex mutex_;
   std::condition_variable wake_;  // the writer: jobs arrived or stop
   std::deque<Pending> queue_;

@@ -80,24 +80,27 @@ TEST(SqliteStoreTest, PostedJobsCompleteInOrderAfterTheirCommit) {
 }
 
 // Jobs posted faster than they commit keep the writer busy without a pause, which a checkpoint
-// beside it alone never lets the log start again from its beginning.
+// beside it alone never lets the log start again from its beginning: the log would end up
+// holding every page written. It grows past the checkpoints' size only while one runs.
 TEST(SqliteStoreTest, TheLogStaysBoundedUnderAWriterThatNeverRests) {
   TempDir dir;
   std::filesystem::path file = dir.path() / "queue.db";
   auto db = std::make_unique<SqliteDatabase>(file);
   db->Execute("CREATE TABLE t (v BLOB)");
-  constexpr int kJobs = 6000;  // each job a row of four pages: three times the bound in all
+  constexpr int64_t kCheckpointPages = 500;
+  constexpr int kJobs = 6000;
+  constexpr uintmax_t kPagesPerJob = 4;        // a row of 15,000 bytes
+  constexpr uintmax_t kPageBytes = 4096 + 24;  // a page of the log and its frame header
   std::promise<void> last;
   {
-    CommitQueue queue(std::move(db));
+    CommitQueue queue(std::move(db), 256, kCheckpointPages);
     for (int i = 0; i < kJobs; ++i)
       queue.Post([](SqliteDatabase& db) { db.Prepare("INSERT INTO t VALUES (randomblob(15000))").Run(); },
                  [&, i](std::exception_ptr) {
                    if (i == kJobs - 1) last.set_value();
                  });
     last.get_future().wait();
-    uintmax_t pageBytes = 4096 + 24;  // a page of the log and its frame header
-    EXPECT_LT(std::filesystem::file_size(file.string() + "-wal"), 2 * CommitQueue::kMostLogPages * pageBytes);
+    EXPECT_LT(std::filesystem::file_size(file.string() + "-wal"), kJobs * kPagesPerJob * kPageBytes / 2);
   }
   EXPECT_EQ(CountRows(file), kJobs);
 }
