@@ -93,30 +93,35 @@ constexpr std::string_view kSelectUser =
     "SELECT uid, rid, utype, credential, app_pkg, app_id, CASE WHEN country = '' THEN device_country ELSE country END,"
     " platform, email, username, avatar, credits, in_app_credits, create_time, update_time FROM users WHERE uid = ?1";
 
+// The user of a row whose first columns are those of kSelectUser, in its order.
+UserRecord UserOfRow(const SqliteStatement& row) {
+  UserRecord user;
+  user.uid = row.Text(0);
+  user.rid = row.Text(1);
+  user.utype = row.Text(2);
+  user.credential = row.Text(3);
+  user.app_pkg = row.Text(4);
+  user.app_id = row.Text(5);
+  user.country = row.Text(6);
+  user.platform = row.Text(7);
+  user.email = row.Text(8);
+  user.username = row.Text(9);
+  user.avatar = row.Text(10);
+  user.credits = row.Integer(11);
+  user.in_app_credits = row.Integer(12);
+  user.create_time = row.Integer(13);
+  user.update_time = row.Integer(14);
+  return user;
+}
+
 UserRecord ReadUser(SqliteDatabase& db, const std::string& uid) {
   SqliteStatement& select = db.Prepare(kSelectUser);
   select.Bind(1, uid);
   if (!select.Step()) throw SqliteDatabase::Error("the user " + uid + " vanished inside its own transaction", 0);
-  UserRecord user;
-  user.uid = select.Text(0);
-  user.rid = select.Text(1);
-  user.utype = select.Text(2);
-  user.credential = select.Text(3);
-  user.app_pkg = select.Text(4);
-  user.app_id = select.Text(5);
-  user.country = select.Text(6);
-  user.platform = select.Text(7);
-  user.email = select.Text(8);
-  user.username = select.Text(9);
-  user.avatar = select.Text(10);
-  user.credits = select.Integer(11);
-  user.in_app_credits = select.Integer(12);
-  user.create_time = select.Integer(13);
-  user.update_time = select.Integer(14);
-  return user;
+  return UserOfRow(select);
 }
 
-// Binds the profile columns ?3 to ?19 of the insert of a new user.
+// Binds the profile columns ?3 to ?19 shared by the insert and the update of a login.
 void BindProfile(SqliteStatement& statement, const LoginProfile& profile, const std::string& utype, int64_t now) {
   statement.Bind(3, profile.android_id)
       .Bind(4, profile.idfv)
@@ -137,38 +142,16 @@ void BindProfile(SqliteStatement& statement, const LoginProfile& profile, const 
       .Bind(19, now);
 }
 
-// A known device's login: its profile columns and update time, and the user as the reply reads
-// it, in one statement. The columns that indexes hold (device_country, utype) are left to
-// UpdateIndexedColumns: naming a column in SET rewrites its index entries even when the value
-// stays, and each rewritten index page is one more page in the log to write and sync.
+// A known device's login (?20): its profile columns and update time, and the user as the reply
+// reads it, in one statement. The columns that indexes hold (device_country ?11, utype ?18) are
+// left to UpdateIndexedColumns: naming a column in SET rewrites its index entries even when the
+// value stays, and each rewritten index page is one more page in the log to write and sync.
 constexpr std::string_view kUpdateKnownDevice =
-    "UPDATE users SET android_id = ?2, idfv = ?3, idfa = ?4, gaid = ?5, app_pkg = ?6, app_id = ?7,"
-    " app_version = ?8, platform = ?9, language = ?10, timezone = ?11, os_version = ?12, device_model = ?13,"
-    " device_name = ?14, resolution = ?15, update_time = ?16 WHERE device_id = ?1"
-    " RETURNING uid, rid, utype, credential, app_pkg, app_id, country, device_country, platform, email, username,"
-    " avatar, credits, in_app_credits, create_time, update_time";
-
-// The user's columns in the order of kUpdateKnownDevice's RETURNING.
-UserRecord ReadReturnedUser(const SqliteStatement& row, std::string& deviceCountry) {
-  UserRecord user;
-  user.uid = row.Text(0);
-  user.rid = row.Text(1);
-  user.utype = row.Text(2);
-  user.credential = row.Text(3);
-  user.app_pkg = row.Text(4);
-  user.app_id = row.Text(5);
-  user.country = row.Text(6);
-  deviceCountry = row.Text(7);
-  user.platform = row.Text(8);
-  user.email = row.Text(9);
-  user.username = row.Text(10);
-  user.avatar = row.Text(11);
-  user.credits = row.Integer(12);
-  user.in_app_credits = row.Integer(13);
-  user.create_time = row.Integer(14);
-  user.update_time = row.Integer(15);
-  return user;
-}
+    "UPDATE users SET android_id = ?3, idfv = ?4, idfa = ?5, gaid = ?6, app_pkg = ?7, app_id = ?8,"
+    " app_version = ?9, platform = ?10, language = ?12, timezone = ?13, os_version = ?14, device_model = ?15,"
+    " device_name = ?16, resolution = ?17, update_time = ?19 WHERE device_id = ?20"
+    " RETURNING uid, rid, utype, credential, app_pkg, app_id, country, platform, email, username, avatar, credits,"
+    " in_app_credits, create_time, update_time, device_country";
 
 // The indexed columns of a known device, written only when they change.
 void UpdateIndexedColumns(SqliteDatabase& db, UserRecord& user, std::string& deviceCountry, const LoginProfile& profile,
@@ -186,25 +169,11 @@ void UpdateIndexedColumns(SqliteDatabase& db, UserRecord& user, std::string& dev
 // The device's user, its profile brought up to date, or a new user for a new device.
 UserRecord FindOrCreateUser(SqliteDatabase& db, const LoginProfile& profile, const std::string& utype, int64_t now) {
   SqliteStatement& update = db.Prepare(kUpdateKnownDevice);
-  update.Bind(1, profile.device_id)
-      .Bind(2, profile.android_id)
-      .Bind(3, profile.idfv)
-      .Bind(4, profile.idfa)
-      .Bind(5, profile.gaid)
-      .Bind(6, profile.app_pkg)
-      .Bind(7, profile.app_id)
-      .Bind(8, profile.app_version)
-      .Bind(9, profile.platform)
-      .Bind(10, profile.language)
-      .Bind(11, profile.timezone)
-      .Bind(12, profile.os_version)
-      .Bind(13, profile.device_model)
-      .Bind(14, profile.device_name)
-      .Bind(15, profile.resolution)
-      .Bind(16, now);
+  update.Bind(20, profile.device_id);
+  BindProfile(update, profile, utype, now);
   if (update.Step()) {
-    std::string deviceCountry;
-    UserRecord user = ReadReturnedUser(update, deviceCountry);
+    UserRecord user = UserOfRow(update);  // its country the reported one, else empty
+    std::string deviceCountry = update.Text(15);
     update.Reset();
     UpdateIndexedColumns(db, user, deviceCountry, profile, utype);
     if (user.country.empty()) user.country = deviceCountry;
