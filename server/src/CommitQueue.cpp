@@ -146,9 +146,9 @@ void CommitQueue::SyncLoop() {
   }
 }
 
-// Jobs run bare first: a savepoint copies every page its job changes into a statement journal,
-// which cost a login more than its own statements. Failures are rare, so one undoes the whole
-// transaction, and the batch runs again with a savepoint per job, less the job that failed.
+// Jobs run bare first: a savepoint per job costs two statements more and a copy of every page the
+// job changes (to roll it back), for failures that hardly ever come. When one does, it undoes the
+// whole transaction, and the batch runs again with a savepoint per job, less the job that failed.
 void CommitQueue::RunBatch(std::deque<Pending>& batch) {
   if (!Begin(batch)) return;
   if (!RunBare(batch)) {

@@ -43,9 +43,9 @@ std::unique_ptr<TrainerStore> OpenStore(const std::string& database, const Store
 }
 
 // Memory freed at the top of a thread's heap stays with the allocator up to this much, instead of
-// going back to the kernel past glibc's 128 KiB: the store's writer frees more than that after
-// each statement (its statement journal), and returning it only to fault it in again cost a login
-// more than its own SQL.
+// going back to the kernel past glibc's 128 KiB: the store's writer frees each statement's
+// journal when the statement ends, and glibc gave that memory back and faulted it in again about
+// once a login (some 4% of the server's CPU under a load of logins).
 constexpr int kKeptFreeBytes = 64 << 20;
 
 size_t IoThreads(size_t asked) {
