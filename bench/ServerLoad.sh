@@ -11,7 +11,9 @@
 # Usage: bench/ServerLoad.sh TRAINER_SERVER [TOOLS_DIR]   (scripts/bench passes its release build)
 # SERVER_LOAD_SECONDS sets the length of each measurement (default 5); SERVER_THREADS the
 # server's --threads (default 2, one per CPU it gets), SERVER_CONFIG its settings file (default the
-# shipped one).
+# shipped one). SERVER_BEFORE names an earlier build of trainer-server to measure in the same run,
+# route by route before this one, each on a fresh database, for a before-and-after comparison
+# (the targets are checked on TRAINER_SERVER alone).
 set -euo pipefail
 
 server_bin=${1:?usage: ServerLoad.sh TRAINER_SERVER [TOOLS_DIR]}
@@ -20,6 +22,7 @@ tools=${2:-$(dirname "$server_bin")/../bench/tools}
 seconds=${SERVER_LOAD_SECONDS:-5}
 server_threads=${SERVER_THREADS:-2}
 server_config=${SERVER_CONFIG:-$here/../server/config/trainer-server.json}
+before_bin=${SERVER_BEFORE:-}
 for tool in HttpLoad FixedReplyServer; do
   [ -x "$tools/$tool" ] || { echo "ServerLoad: $tools/$tool is missing (build the it_benchmarks target)" >&2; exit 1; }
 done
@@ -51,10 +54,10 @@ start_ceiling() {
   ceiling_port=$port
 }
 
-# A fresh database, the shipped settings, the request log on in a file.
+# start_server [BINARY]: a fresh database, the shipped settings, the request log on in a file.
 start_server() {
   rm -f "$work"/load.db*
-  "${server_cpus[@]}" "$server_bin" --listen 127.0.0.1:0 --db "$work/load.db" --threads "$server_threads" \
+  "${server_cpus[@]}" "${1:-$server_bin}" --listen 127.0.0.1:0 --db "$work/load.db" --threads "$server_threads" \
     --config "$server_config" 2>"$work/server.log" &
   server_pid=$!
   wait_for_port "$work/server.log"
@@ -99,8 +102,31 @@ for round in 1 2 3; do
   ts_rps=$(awk -v a="$ts_rps" -v b="$rps" 'BEGIN {print (b > a ? b : a)}')
   ts_errors=$((ts_errors + errors))
 done
+# measure_earlier NAME [HttpLoad options]: the earlier build on a fresh database, then this
+# build's server again on its own.
+measure_earlier() {
+  [ -n "$before_bin" ] || return 0
+  local name=$1
+  shift
+  stop_server
+  start_server "$before_bin"
+  measure "before: $name" "$port" 32 "$@"
+  stop_server
+  start_server
+  server_port=$port
+}
+if [ -n "$before_bin" ]; then
+  stop_server
+  start_server "$before_bin"
+  measure "before: GET /qb_auth/timestamp, 32 conn" "$port" 32 --path "$timestamp"
+  stop_server
+  start_server
+  server_port=$port
+fi
+measure_earlier "POST /qb_auth/auth_user, 32 conn" --login
 measure "POST /qb_auth/auth_user, 32 conn" "$server_port" 32 --login
 login_rps=$rps login_p99=$p99 login_errors=$errors
+measure_earlier "POST /qb_report/activities/user_active, 32 conn" --report
 measure "POST /qb_report/activities/user_active, 32 conn" "$server_port" 32 --report
 measure "GET /qb_auth/timestamp, 1 conn, 1000 slow attached" "$server_port" 1 --path "$timestamp" --slow 1000
 slow_p99=$p99 slow_errors=$errors

@@ -1,8 +1,11 @@
 #include "CommitQueue.h"
 
-CommitQueue::CommitQueue(std::unique_ptr<SqliteDatabase> db, size_t maxBatch)
-    : db_(std::move(db)), maxBatch_(maxBatch > 0 ? maxBatch : 1) {
+CommitQueue::CommitQueue(std::unique_ptr<SqliteDatabase> db, size_t maxBatch, int64_t checkpointPages)
+    : db_(std::move(db)), maxBatch_(maxBatch > 0 ? maxBatch : 1), checkpointPages_(checkpointPages) {
   db_->DeferLogSync();  // SyncLoop syncs before any completion is told
+  checkpointer_ = std::make_unique<SqliteDatabase>(db_->File());
+  db_->TakeOverCheckpoints();
+  checkpointThread_ = std::thread([this] { CheckpointLoop(); });
   syncThread_ = std::thread([this] { SyncLoop(); });
   thread_ = std::thread([this] { Loop(); });
 }
@@ -20,6 +23,12 @@ CommitQueue::~CommitQueue() {
   }
   syncWake_.notify_one();
   syncThread_.join();
+  {
+    std::lock_guard lock(checkpointMutex_);
+    checkpointStopping_ = true;
+  }
+  checkpointWake_.notify_one();
+  checkpointThread_.join();
 }
 
 void CommitQueue::Post(Job job, Done done) {
@@ -68,6 +77,51 @@ void CommitQueue::Loop() {
       for (Pending& pending : batch) committed_.push_back(std::move(pending));
     }
     syncWake_.notify_one();
+    FinishCheckpoint();
+  }
+}
+
+// The checkpoint thread has copied most of the log: what the writer copies now is the few pages
+// committed since, and the next transaction starts the log again from its beginning. (A
+// checkpoint only restarts the log when it copied all of it at a moment the writer starts a
+// transaction, which a checkpoint beside a busy writer never does.)
+void CommitQueue::FinishCheckpoint() {
+  int64_t pages = db_->LogPages();
+  if (pages < checkpointPages_) return;
+  bool passed = false;
+  {
+    std::lock_guard lock(checkpointMutex_);
+    passed = checkpointPassed_;
+    if (!passed && !checkpointWanted_) {
+      checkpointWanted_ = true;
+      checkpointWake_.notify_one();
+    }
+  }
+  if (!passed && pages < kMostLogTimes * checkpointPages_) return;
+  try {
+    if (!db_->Checkpoint()) return;  // the checkpoint thread's pass is still running
+  } catch (const SqliteDatabase::Error&) {
+    // The log stays as it is; the next commit tells whether the file can still be written.
+  }
+  std::lock_guard lock(checkpointMutex_);
+  checkpointPassed_ = false;
+}
+
+void CommitQueue::CheckpointLoop() {
+  for (;;) {
+    {
+      std::unique_lock lock(checkpointMutex_);
+      checkpointWake_.wait(lock, [&] { return checkpointStopping_ || checkpointWanted_; });
+      if (checkpointStopping_) return;
+    }
+    try {
+      checkpointer_->Checkpoint();
+    } catch (const SqliteDatabase::Error&) {
+      // Left to the writer's own checkpoint.
+    }
+    std::lock_guard lock(checkpointMutex_);
+    checkpointWanted_ = false;
+    checkpointPassed_ = true;
   }
 }
 
@@ -92,15 +146,52 @@ void CommitQueue::SyncLoop() {
   }
 }
 
+// Jobs run bare first: a savepoint per job costs two statements more and a copy of every page the
+// job changes (to roll it back), for failures that hardly ever come. When one does, it undoes the
+// whole transaction, and the batch runs again with a savepoint per job, less the job that failed.
 void CommitQueue::RunBatch(std::deque<Pending>& batch) {
-  SqliteDatabase& db = *db_;
-  try {
-    db.Prepare("BEGIN IMMEDIATE").Run();
-  } catch (...) {
-    for (Pending& pending : batch) pending.error = std::current_exception();
-    return;
+  if (!Begin(batch)) return;
+  if (!RunBare(batch)) {
+    if (!Begin(batch)) return;
+    RunIsolated(batch);
   }
+  Commit(batch);
+}
+
+bool CommitQueue::Begin(std::deque<Pending>& batch) {
+  try {
+    db_->Prepare("BEGIN IMMEDIATE").Run();
+    return true;
+  } catch (...) {
+    for (Pending& pending : batch)
+      if (!pending.error) pending.error = std::current_exception();
+    return false;
+  }
+}
+
+bool CommitQueue::RunBare(std::deque<Pending>& batch) {
+  SqliteDatabase& db = *db_;
   for (Pending& pending : batch) {
+    try {
+      pending.job(db);
+    } catch (...) {
+      pending.error = std::current_exception();
+      db.ResetStatements();
+      try {
+        db.Execute("ROLLBACK");
+      } catch (...) {
+        // The transaction is already gone (I/O error, disk full): the next BEGIN tells.
+      }
+      return false;
+    }
+  }
+  return true;
+}
+
+void CommitQueue::RunIsolated(std::deque<Pending>& batch) {
+  SqliteDatabase& db = *db_;
+  for (Pending& pending : batch) {
+    if (pending.error) continue;  // it failed in the bare run, on the same changes before it
     try {
       db.Prepare("SAVEPOINT job").Run();
       pending.job(db);
@@ -115,6 +206,10 @@ void CommitQueue::RunBatch(std::deque<Pending>& batch) {
       }
     }
   }
+}
+
+void CommitQueue::Commit(std::deque<Pending>& batch) {
+  SqliteDatabase& db = *db_;
   db.ResetStatements();
   try {
     db.Prepare("COMMIT").Run();

@@ -1,9 +1,13 @@
 // CommitQueue: the one thread that uses the database. Jobs handed in from any thread run there,
-// each inside a savepoint (a failing job undoes only its own changes), and all jobs waiting at
-// the same moment share one transaction and so one sync of the log to disk (group commit).
+// and all jobs waiting at the same moment share one transaction and so one sync of the log to
+// disk (group commit); a failing job undoes only its own changes. A job may run twice (see
+// RunBatch), so it must change nothing but the database and its own result.
 // A job's completion is told only once its transaction is on disk: a reply sent after it is
 // durable. The log is synced by a second thread while the writer runs the next batch, so one
 // batch's sync overlaps the next one's work, and one sync serves every batch committed before it.
+// A third thread, on a connection of its own, copies the log into the database file (the
+// checkpoint) once it holds checkpointPages; the writer only finishes that copy, a few pages,
+// between two batches, so that the log can start again from its beginning.
 #pragma once
 
 #include <condition_variable>
@@ -25,7 +29,14 @@ class CommitQueue {
   // Told the job's failure (its changes rolled back) or the commit's, or null once committed.
   using Done = std::function<void(std::exception_ptr)>;
 
-  CommitQueue(std::unique_ptr<SqliteDatabase> db, size_t maxBatch = 256);
+  // Log pages that start a checkpoint (16 MiB of 4 KiB pages: four times SQLite's own, since
+  // each checkpoint costs two syncs of its own beside those of the commits); past
+  // kMostLogTimes that, the writer copies the log itself whether or not the checkpoint thread
+  // got to it.
+  static constexpr int64_t kCheckpointPages = 4000;
+  static constexpr int64_t kMostLogTimes = 4;
+
+  CommitQueue(std::unique_ptr<SqliteDatabase> db, size_t maxBatch = 256, int64_t checkpointPages = kCheckpointPages);
   // Finishes the jobs already queued, then stops the thread.
   ~CommitQueue();
   CommitQueue(const CommitQueue&) = delete;
@@ -51,10 +62,19 @@ class CommitQueue {
   void Submit(Job job);
   void Loop();
   void RunBatch(std::deque<Pending>& batch);
+  // Each false when it failed: the failure is then kept in the jobs that have none, or in the
+  // job that threw, and the transaction is over.
+  bool Begin(std::deque<Pending>& batch);
+  bool RunBare(std::deque<Pending>& batch);
+  void RunIsolated(std::deque<Pending>& batch);
+  void Commit(std::deque<Pending>& batch);
   void SyncLoop();
+  void CheckpointLoop();
+  void FinishCheckpoint();  // on the writer, between batches
 
   std::unique_ptr<SqliteDatabase> db_;
   size_t maxBatch_;
+  int64_t checkpointPages_;
   std::mutex mutex_;
   std::condition_variable wake_;  // the writer: jobs arrived or stop
   std::deque<Pending> queue_;
@@ -64,6 +84,14 @@ class CommitQueue {
   std::condition_variable syncWake_;
   std::deque<Pending> committed_;
   bool writerDone_ = false;
+  // The checkpoint thread's (guarded by checkpointMutex_).
+  std::unique_ptr<SqliteDatabase> checkpointer_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool checkpointWanted_ = false;  // the writer asks for a pass
+  bool checkpointPassed_ = false;  // a pass ended since the writer's last checkpoint
+  bool checkpointStopping_ = false;
+  std::thread checkpointThread_;
   std::thread syncThread_;
   std::thread thread_;
 };

@@ -89,8 +89,29 @@ void HttpSession::WaitForRequest() {
 void HttpSession::ReadHead() {
   phase_ = Phase::kHead;
   Arm(config_->deadlines.request_head_seconds);
+  error_code error;
+  if (ParseBuffered(false, error)) return OnHead(error);
   http::async_read_header(socket_, buffer_, *parser_,
                           [self = shared_from_this()](error_code error, size_t) { self->OnHead(error); });
+}
+
+// What the buffer already holds, parsed here: a read would find it too, but completes through
+// the I/O threads' queue, behind the work of every other connection. True when the head (or the
+// whole request) is in, or the parser failed (`error`); false when it needs more bytes.
+bool HttpSession::ParseBuffered(bool wholeRequest, error_code& error) {
+  parser_->eager(wholeRequest);
+  auto done = [&] { return wholeRequest ? parser_->is_done() : parser_->is_header_done(); };
+  while (!done() && buffer_.size() > 0) {
+    size_t used = parser_->put(buffer_.data(), error);
+    buffer_.consume(used);
+    if (error == http::error::need_more) {
+      error = {};
+      return false;
+    }
+    if (error) return true;
+    if (used == 0) break;  // left to the read, which knows what else to wait for
+  }
+  return done();
 }
 
 // A failed read: answered with `status` where a reply can still be sent, else the connection
@@ -161,7 +182,11 @@ void HttpSession::ReadBody(const HttpRoutes::Route& route, std::string_view) {
     http::async_read(self->socket_, self->buffer_, *self->parser_,
                      [self, &route](error_code error, size_t) { self->OnBody(route, error); });
   };
-  if (parser_->get()[http::field::expect] != "100-continue") return read();
+  if (parser_->get()[http::field::expect] != "100-continue") {
+    error_code error;
+    if (ParseBuffered(true, error)) return OnBody(route, error);
+    return read();
+  }
   // The client waits for this before it sends the body.
   asio::async_write(socket_, asio::buffer(kContinue.data(), kContinue.size()),
                     [self = shared_from_this(), read](error_code error, size_t) {

@@ -77,6 +77,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void Wait();
   void OnDeadline();
 
+  bool ParseBuffered(bool wholeRequest, boost::system::error_code& error);
   bool Failed(boost::system::error_code error, int status, std::string_view message);
 
   Socket socket_;

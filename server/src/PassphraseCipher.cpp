@@ -21,6 +21,19 @@ struct CipherContextDeleter {
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
+// The algorithms, fetched from the provider once: naming them per call (EVP_aes_256_cbc()) makes
+// OpenSSL look them up again under a lock at every message, twice a login.
+struct Algorithms {
+  EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+  EVP_MD* digest = EVP_MD_fetch(nullptr, "MD5", nullptr);
+};
+
+const Algorithms& Fetched() {
+  static const Algorithms algorithms;  // kept for the process's life
+  if (!algorithms.cipher || !algorithms.digest) throw CipherError("AES-256-CBC or MD5 is not available");
+  return algorithms;
+}
+
 // Key and IV of one message; wiped when it goes out of scope.
 struct KeyMaterial {
   std::array<unsigned char, 32> key{};
@@ -32,9 +45,9 @@ struct KeyMaterial {
 };
 
 void Derive(std::string_view passphrase, const unsigned char* salt, KeyMaterial& material) {
-  int length =
-      EVP_BytesToKey(EVP_aes_256_cbc(), EVP_md5(), salt, reinterpret_cast<const unsigned char*>(passphrase.data()),
-                     static_cast<int>(passphrase.size()), 1, material.key.data(), material.iv.data());
+  int length = EVP_BytesToKey(Fetched().cipher, Fetched().digest, salt,
+                              reinterpret_cast<const unsigned char*>(passphrase.data()),
+                              static_cast<int>(passphrase.size()), 1, material.key.data(), material.iv.data());
   if (length != static_cast<int>(material.key.size())) throw CipherError("key derivation failed");
 }
 
@@ -72,7 +85,7 @@ std::string Encrypt(std::string_view plaintext, std::string_view passphrase) {
   int written = 0;
   int finalWritten = 0;
   if (!context ||
-      EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, material.key.data(), material.iv.data()) != 1 ||
+      EVP_EncryptInit_ex(context.get(), Fetched().cipher, nullptr, material.key.data(), material.iv.data()) != 1 ||
       EVP_EncryptUpdate(context.get(), out.data() + kHeaderSize, &written,
                         reinterpret_cast<const unsigned char*>(plaintext.data()),
                         static_cast<int>(plaintext.size())) != 1 ||
@@ -94,7 +107,7 @@ std::string Decrypt(std::string_view base64Text, std::string_view passphrase) {
   int written = 0;
   int finalWritten = 0;
   if (!context ||
-      EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, material.key.data(), material.iv.data()) != 1 ||
+      EVP_DecryptInit_ex(context.get(), Fetched().cipher, nullptr, material.key.data(), material.iv.data()) != 1 ||
       EVP_DecryptUpdate(context.get(), out, &written, in.data() + kHeaderSize,
                         static_cast<int>(in.size() - kHeaderSize)) != 1 ||
       EVP_DecryptFinal_ex(context.get(), out + written, &finalWritten) != 1)

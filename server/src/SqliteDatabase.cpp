@@ -107,3 +107,21 @@ void SqliteDatabase::SyncLog() {
   if (::fdatasync(logFd_) != 0)
     throw Error("cannot sync the log " + log.string() + ": " + std::strerror(errno), SQLITE_IOERR_FSYNC);
 }
+
+void SqliteDatabase::TakeOverCheckpoints() {
+  // The hook replaces SQLite's automatic checkpoint; it runs after each commit, on its thread.
+  sqlite3_wal_hook(
+      db_,
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<SqliteDatabase*>(self)->logPages_ = pages;
+        return SQLITE_OK;
+      },
+      this);
+}
+
+bool SqliteDatabase::Checkpoint() {
+  int result = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (result == SQLITE_BUSY) return false;
+  if (result != SQLITE_OK) throw Error("cannot checkpoint " + file_.string() + ": " + sqlite3_errmsg(db_), result);
+  return true;
+}

@@ -51,11 +51,22 @@ class SqliteDatabase {
   // connection's, while the connection goes on.
   void SyncLog();
 
+  // Leaves checkpoints to Checkpoint instead of SQLite's own, which makes the commit that filled
+  // 1000 pages of log copy them into the file and sync it, holding that commit.
+  void TakeOverCheckpoints();
+  // Pages in the log after this connection's last commit.
+  int64_t LogPages() const { return logPages_; }
+  // Copies the log into the database file as far as no reader still needs it, syncing both
+  // (SQLite's passive checkpoint); false when another connection's checkpoint runs.
+  bool Checkpoint();
+  const std::filesystem::path& File() const { return file_; }
+
  private:
   void SwitchToWal(const std::filesystem::path& file);
 
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;
   int logFd_ = -1;  // the -wal file, opened at the first SyncLog
+  int64_t logPages_ = 0;
   std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements_;
 };

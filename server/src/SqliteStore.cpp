@@ -93,27 +93,32 @@ constexpr std::string_view kSelectUser =
     "SELECT uid, rid, utype, credential, app_pkg, app_id, CASE WHEN country = '' THEN device_country ELSE country END,"
     " platform, email, username, avatar, credits, in_app_credits, create_time, update_time FROM users WHERE uid = ?1";
 
+// The user of a row whose first columns are those of kSelectUser, in its order.
+UserRecord UserOfRow(const SqliteStatement& row) {
+  UserRecord user;
+  user.uid = row.Text(0);
+  user.rid = row.Text(1);
+  user.utype = row.Text(2);
+  user.credential = row.Text(3);
+  user.app_pkg = row.Text(4);
+  user.app_id = row.Text(5);
+  user.country = row.Text(6);
+  user.platform = row.Text(7);
+  user.email = row.Text(8);
+  user.username = row.Text(9);
+  user.avatar = row.Text(10);
+  user.credits = row.Integer(11);
+  user.in_app_credits = row.Integer(12);
+  user.create_time = row.Integer(13);
+  user.update_time = row.Integer(14);
+  return user;
+}
+
 UserRecord ReadUser(SqliteDatabase& db, const std::string& uid) {
   SqliteStatement& select = db.Prepare(kSelectUser);
   select.Bind(1, uid);
   if (!select.Step()) throw SqliteDatabase::Error("the user " + uid + " vanished inside its own transaction", 0);
-  UserRecord user;
-  user.uid = select.Text(0);
-  user.rid = select.Text(1);
-  user.utype = select.Text(2);
-  user.credential = select.Text(3);
-  user.app_pkg = select.Text(4);
-  user.app_id = select.Text(5);
-  user.country = select.Text(6);
-  user.platform = select.Text(7);
-  user.email = select.Text(8);
-  user.username = select.Text(9);
-  user.avatar = select.Text(10);
-  user.credits = select.Integer(11);
-  user.in_app_credits = select.Integer(12);
-  user.create_time = select.Integer(13);
-  user.update_time = select.Integer(14);
-  return user;
+  return UserOfRow(select);
 }
 
 // Binds the profile columns ?3 to ?19 shared by the insert and the update of a login.
@@ -137,21 +142,42 @@ void BindProfile(SqliteStatement& statement, const LoginProfile& profile, const 
       .Bind(19, now);
 }
 
-std::string FindOrCreateUser(SqliteDatabase& db, const LoginProfile& profile, const std::string& utype, int64_t now) {
-  SqliteStatement& find = db.Prepare("SELECT uid FROM users WHERE device_id = ?1");
-  find.Bind(1, profile.device_id);
-  if (find.Step()) {
-    std::string uid = find.Text(0);
-    find.Reset();
-    SqliteStatement& update = db.Prepare(
-        "UPDATE users SET android_id = ?3, idfv = ?4, idfa = ?5, gaid = ?6, app_pkg = ?7, app_id = ?8,"
-        " app_version = ?9, platform = ?10, device_country = ?11, language = ?12, timezone = ?13, os_version = ?14,"
-        " device_model = ?15, device_name = ?16, resolution = ?17, utype = ?18, update_time = ?19"
-        " WHERE uid = ?1");
-    update.Bind(1, uid);
-    BindProfile(update, profile, utype, now);
-    update.Run();
-    return uid;
+// A known device's login (?20): its profile columns and update time, and the user as the reply
+// reads it, in one statement. The columns that indexes hold (device_country ?11, utype ?18) are
+// left to UpdateIndexedColumns: naming a column in SET rewrites its index entries even when the
+// value stays, and each rewritten index page is one more page in the log to write and sync.
+constexpr std::string_view kUpdateKnownDevice =
+    "UPDATE users SET android_id = ?3, idfv = ?4, idfa = ?5, gaid = ?6, app_pkg = ?7, app_id = ?8,"
+    " app_version = ?9, platform = ?10, language = ?12, timezone = ?13, os_version = ?14, device_model = ?15,"
+    " device_name = ?16, resolution = ?17, update_time = ?19 WHERE device_id = ?20"
+    " RETURNING uid, rid, utype, credential, app_pkg, app_id, country, platform, email, username, avatar, credits,"
+    " in_app_credits, create_time, update_time, device_country";
+
+// The indexed columns of a known device, written only when they change.
+void UpdateIndexedColumns(SqliteDatabase& db, UserRecord& user, std::string& deviceCountry, const LoginProfile& profile,
+                          const std::string& utype) {
+  if (deviceCountry == profile.country && user.utype == utype) return;
+  db.Prepare("UPDATE users SET device_country = ?2, utype = ?3 WHERE uid = ?1")
+      .Bind(1, user.uid)
+      .Bind(2, profile.country)
+      .Bind(3, utype)
+      .Run();
+  deviceCountry = profile.country;
+  user.utype = utype;
+}
+
+// The device's user, its profile brought up to date, or a new user for a new device.
+UserRecord FindOrCreateUser(SqliteDatabase& db, const LoginProfile& profile, const std::string& utype, int64_t now) {
+  SqliteStatement& update = db.Prepare(kUpdateKnownDevice);
+  update.Bind(20, profile.device_id);
+  BindProfile(update, profile, utype, now);
+  if (update.Step()) {
+    UserRecord user = UserOfRow(update);  // its country the reported one, else empty
+    std::string deviceCountry = update.Text(15);
+    update.Reset();
+    UpdateIndexedColumns(db, user, deviceCountry, profile, utype);
+    if (user.country.empty()) user.country = deviceCountry;
+    return user;
   }
   SqliteStatement& insert = db.Prepare(
       "INSERT INTO users (uid, rid, device_id, android_id, idfv, idfa, gaid, app_pkg, app_id, app_version, platform,"
@@ -162,27 +188,27 @@ std::string FindOrCreateUser(SqliteDatabase& db, const LoginProfile& profile, co
   insert.Bind(1, uid).Bind(2, TokenUtils::RandomHex(8)).Bind(20, profile.device_id);
   BindProfile(insert, profile, utype, now);
   insert.Run();
-  return uid;
+  return ReadUser(db, uid);
 }
 
 // A login's statements, inside the writer's transaction.
 UserRecord LoginUser(SqliteDatabase& db, const LoginProfile& profile, const std::string& utype,
                      const std::string& tokenHash, int64_t now, int64_t expireTime) {
-  std::string uid = FindOrCreateUser(db, profile, utype, now);
+  UserRecord user = FindOrCreateUser(db, profile, utype, now);
   db.Prepare("INSERT INTO sessions (token_hash, uid, create_time, expire_time) VALUES (?1, ?2, ?3, ?4)")
       .Bind(1, tokenHash)
-      .Bind(2, uid)
+      .Bind(2, user.uid)
       .Bind(3, now)
       .Bind(4, expireTime)
       .Run();
   db.Prepare(
         "DELETE FROM sessions WHERE uid = ?1 AND (expire_time <= ?2 OR token_hash NOT IN"
         " (SELECT token_hash FROM sessions WHERE uid = ?1 ORDER BY create_time DESC, rowid DESC LIMIT ?3))")
-      .Bind(1, uid)
+      .Bind(1, user.uid)
       .Bind(2, now)
       .Bind(3, TrainerStore::kSessionsKeptPerUser)
       .Run();
-  return ReadUser(db, uid);
+  return user;
 }
 
 // The file is created owner-only before SQLite opens it; SQLite gives its log files the mode of

@@ -18,6 +18,13 @@ std::string ToHex(const unsigned char* bytes, size_t size) {
   return text;
 }
 
+// Fetched once: EVP_sha256() makes OpenSSL look the digest up again, under a lock, at each call.
+const EVP_MD* Sha256() {
+  static EVP_MD* const digest = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);  // kept for the process's life
+  if (!digest) throw TokenError("SHA-256 is not available");
+  return digest;
+}
+
 }  // namespace
 
 std::string RandomHex(size_t bytes) {
@@ -32,8 +39,7 @@ std::string NewSessionToken() { return RandomHex(32); }
 std::string Sha256Hex(std::string_view text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1)
-    throw TokenError("SHA-256 failed");
+  if (EVP_Digest(text.data(), text.size(), digest, &length, Sha256(), nullptr) != 1) throw TokenError("SHA-256 failed");
   return ToHex(digest, length);
 }
 

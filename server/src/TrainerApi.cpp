@@ -151,12 +151,14 @@ void TrainerApi::AuthUserThen(std::string_view body, std::function<void(std::fun
                    });
 }
 
+// The token (hexadecimal) and the two texts (Base64) hold nothing that JSON escapes, so the
+// envelope is written as it stands rather than dumped, which went through them byte by byte; the
+// members in the order a dump gives them.
 std::string TrainerApi::LoginReply(const UserRecord& user, const std::string& token, const ServerConfig& config) const {
-  std::string meta = Json{{"session_token", token}}.dump();
+  std::string meta = "{\"session_token\":\"" + token + "\"}";
   std::string data = "{\"user\":" + UserJson(user).dump() + ",\"config\":" + config.remote_config_json + "}";
-  return Json{{"meta", PassphraseCipher::Encrypt(meta, config.secret_key)},
-              {"data", PassphraseCipher::Encrypt(data, config.secret_key)}}
-      .dump();
+  return "{\"data\":\"" + PassphraseCipher::Encrypt(data, config.secret_key) + "\",\"meta\":\"" +
+         PassphraseCipher::Encrypt(meta, config.secret_key) + "\"}";
 }
 
 std::string TrainerApi::AuthCo(std::string_view body, std::string_view authorization) {

@@ -1,5 +1,7 @@
 #include "TrainerServer.h"
 
+#include <malloc.h>
+
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -39,6 +41,12 @@ std::unique_ptr<TrainerStore> OpenStore(const std::string& database, const Store
     throw SqliteDatabase::Error(message, error.Code());
   }
 }
+
+// Memory freed at the top of a thread's heap stays with the allocator up to this much, instead of
+// going back to the kernel past glibc's 128 KiB: the store's writer frees each statement's
+// journal when the statement ends, and glibc gave that memory back and faulted it in again about
+// once a login (some 4% of the server's CPU under a load of logins).
+constexpr int kKeptFreeBytes = 64 << 20;
 
 size_t IoThreads(size_t asked) {
   if (asked > 0) return asked;
@@ -101,6 +109,7 @@ TrainerServer::TrainerServer(TrainerServerOptions options)
       routes_(log_),
       http_(std::make_unique<Http>(*this, IoThreads(options_.threads))) {
   std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up must never end the process
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
   std::shared_ptr<const ServerConfig> config = config_.Current();
   if (config->trust_forwarded_for && config->trusted_proxies.Empty())
     log_.Info(

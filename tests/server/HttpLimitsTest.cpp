@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <regex>
 #include <thread>
 
@@ -224,6 +225,42 @@ TEST_F(HttpLimitsTest, BadBytesInAPathOrQueryAre400AndTheLogQuotesThemEscaped) {
   std::string log = LogText();
   for (char c : log)
     EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << "a raw byte " << int(static_cast<unsigned char>(c));
+}
+
+// Requests that arrive together, in one packet, are parsed from what the connection already
+// read: each one is answered in turn, a body of either kind ending where its length or its last
+// chunk says, and a head cut short is completed from the next bytes.
+TEST_F(HttpLimitsTest, RequestsThatArriveTogetherAreAnsweredInTurn) {
+  StartServer();
+  std::string login = LoginBody("device-1").dump();
+  std::string report = R"({"uid":"u","app_pkg":"p","app_id":"a","app_version":"1","platform":"Android",)"
+                       R"("country":"US","timestamp_milli":"1"})";
+  auto chunk = [](const std::string& text) {
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx\r\n", text.size());
+    return size + text + "\r\n";
+  };
+  std::string chunked = chunk(report.substr(0, 16)) + chunk(report.substr(16)) + "0\r\n\r\n";
+  std::string together =
+      "POST /qb_auth/auth_user HTTP/1.1\r\nHost: t\r\nContent-Length: " + std::to_string(login.size()) + "\r\n\r\n" +
+      login + "POST /qb_report/activities/user_active HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: chunked\r\n\r\n" +
+      chunked + "GET /qb_auth/timestamp HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n";
+  for (size_t cut : {together.size(), together.size() - 10}) {  // the last head whole, and cut short
+    RawConnection connection(Port());
+    ASSERT_TRUE(connection.Send(together.substr(0, cut)));
+    if (cut < together.size()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ASSERT_TRUE(connection.Send(together.substr(cut)));
+    }
+    std::string replies = connection.ReadUntilClosed();
+    size_t first = replies.find("HTTP/1.1 200 OK");
+    size_t second = replies.find("HTTP/1.1 200 OK", first + 1);
+    size_t third = replies.find("HTTP/1.1 200 OK", second + 1);
+    ASSERT_NE(third, std::string::npos) << replies;
+    EXPECT_NE(replies.substr(first, second - first).find("\"meta\""), std::string::npos) << replies;
+    EXPECT_NE(replies.substr(second, third - second).find("\"stored\""), std::string::npos) << replies;
+    EXPECT_NE(replies.substr(third).find("timestamp_milli"), std::string::npos) << replies;
+  }
 }
 
 TEST_F(HttpLimitsTest, EveryReplyCarriesTheRequestIdOfItsLogLine) {

@@ -1,6 +1,7 @@
 // The SQLite store's files: the database and its log are readable by their owner only, whatever
-// the process's umask. Its writer's completions come in order, after the commit, with each job's
-// own failure.
+// the process's umask, and the log does not grow past a bound under a writer that never rests.
+// Its writer's completions come in order, after the commit, with each job's own failure. A login
+// of a known device brings its profile up to date.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -76,6 +77,79 @@ TEST(SqliteStoreTest, PostedJobsCompleteInOrderAfterTheirCommit) {
     all.get_future().wait();
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"a committed rows=2", "b failed rows=2", "c committed rows=2"}));
+}
+
+// Jobs posted faster than they commit keep the writer busy without a pause, which a checkpoint
+// beside it alone never lets the log start again from its beginning: the log would end up
+// holding every page written. It grows past the checkpoints' size only while one runs.
+TEST(SqliteStoreTest, TheLogStaysBoundedUnderAWriterThatNeverRests) {
+  TempDir dir;
+  std::filesystem::path file = dir.path() / "queue.db";
+  auto db = std::make_unique<SqliteDatabase>(file);
+  db->Execute("CREATE TABLE t (v BLOB)");
+  constexpr int64_t kCheckpointPages = 500;
+  constexpr int kJobs = 6000;
+  constexpr uintmax_t kPagesPerJob = 4;        // a row of 15,000 bytes
+  constexpr uintmax_t kPageBytes = 4096 + 24;  // a page of the log and its frame header
+  std::promise<void> last;
+  {
+    CommitQueue queue(std::move(db), 256, kCheckpointPages);
+    for (int i = 0; i < kJobs; ++i)
+      queue.Post([](SqliteDatabase& db) { db.Prepare("INSERT INTO t VALUES (randomblob(15000))").Run(); },
+                 [&, i](std::exception_ptr) {
+                   if (i == kJobs - 1) last.set_value();
+                 });
+    last.get_future().wait();
+    EXPECT_LT(std::filesystem::file_size(file.string() + "-wal"), kJobs * kPagesPerJob * kPageBytes / 2);
+  }
+  EXPECT_EQ(CountRows(file), kJobs);
+}
+
+UserRecord LoginAs(SqliteStore& store, const std::string& country, const std::string& utype, int64_t now) {
+  LoginProfile profile;
+  profile.device_id = profile.android_id = "device-1";
+  profile.country = country;
+  return store.Login(profile, utype, TokenUtils::Sha256Hex("token-" + std::to_string(now)), now, now + 1000);
+}
+
+// The reply's country is the one reported, else the device's of its latest login.
+TEST(SqliteStoreTest, ALaterLoginBringsTheDevicesCountryAndTypeUpToDate) {
+  TempDir dir;
+  std::filesystem::path file = dir.path() / "trainer.db";
+  SqliteStore store(file);
+  auto stored = [&] {
+    SqliteDatabase reader(file);
+    SqliteStatement& row = reader.Prepare("SELECT device_country || ' ' || utype || ' ' || update_time FROM users");
+    row.Step();
+    return row.Text(0);
+  };
+  struct Step {
+    std::string country, utype, reported;  // reported: set by the country request before this login
+    std::string replyCountry, row;
+  } steps[] = {
+      {"US", "u_money", "", "US", "US u_money 1700000000000"},
+      {"US", "u_money", "", "US", "US u_money 1700000000001"},  // nothing but the time changes
+      {"JP", "u_lady", "", "JP", "JP u_lady 1700000000002"},
+      {"KR", "u_lady", "", "KR", "KR u_lady 1700000000003"},
+      {"KR", "u_dev", "", "KR", "KR u_dev 1700000000004"},
+      {"US", "u_money", "BR", "BR", "US u_money 1700000000005"},
+  };
+  std::string uid;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    int64_t now = kTestStartTime + static_cast<int64_t>(i);
+    if (!step.reported.empty()) {
+      ASSERT_TRUE(store.SetCountry(uid, step.reported, now));
+    }
+    UserRecord user = LoginAs(store, step.country, step.utype, now);
+    if (uid.empty()) uid = user.uid;
+    EXPECT_EQ(user.uid, uid) << i;
+    EXPECT_EQ(user.country, step.replyCountry) << i;
+    EXPECT_EQ(user.utype, step.utype) << i;
+    EXPECT_EQ(user.update_time, now) << i;
+    EXPECT_EQ(user.create_time, kTestStartTime) << i;
+    EXPECT_EQ(stored(), step.row) << i;
+  }
 }
 
 TEST(SqliteStoreTest, LoginThenFindsTheUserOfLoginAndItsSession) {
