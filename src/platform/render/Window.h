@@ -4,6 +4,7 @@
 // presentation and screenshot of that frame. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -75,6 +76,10 @@ class Window {
   // Shows the frame. With partial redraw, a frame that drew nothing is not presented, unless
   // the desktop lost the window's pixels (exposed).
   void Present();
+  // How frames reach the desktop: "whole" (no partial redraw), "surface rectangles" (the
+  // software renderer's window surface, only what changed), "sub-buffer" (OpenGL's back buffer
+  // kept and only what changed shown) or "kept texture" (the picture in a texture, copied whole).
+  std::string PresentPath() const;
   // Whether the last Present showed a frame.
   bool Presented() const { return presented_; }
   // Writes what has been drawn since BeginFrame to a PNG file; false (logged) on failure.
@@ -83,6 +88,8 @@ class Window {
   // Replaces the clipboard's text; false (logged) when the desktop refuses it.
   bool SetClipboardText(std::string_view text);
 
+  // SDL's number for the window (SDL_GetWindowID), for tools that find it on the desktop.
+  uint32_t SdlWindowId() const;
   // The name of the renderer in use ("opengl", "software", ...).
   std::string RendererName() const { return canvas_->RendererName(); }
 
