@@ -3,7 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 namespace render {
@@ -54,7 +55,20 @@ std::unique_ptr<GlxSubBuffer> GlxSubBuffer::For(SDL_Window* window) {
 }
 
 void GlxSubBuffer::Show(std::span<const RectI> rects, int height) const {
-  // Each copy flushes GL first, so every rectangle shows what was drawn before the call.
+  if (rects.empty()) return;
+  // Every copy flushes GL and waits for it (waking each of a software rasteriser's threads), so
+  // rectangles near each other go as the one around them: the back buffer holds the whole
+  // picture, and a few more pixels cost less than another flush.
+  int64_t area = 0;
+  RectI around = rects.front();
+  for (const RectI& r : rects) {
+    area += static_cast<int64_t>(r.width) * r.height;
+    int right = std::max(around.x + around.width, r.x + r.width);
+    int bottom = std::max(around.y + around.height, r.y + r.height);
+    around.x = std::min(around.x, r.x), around.y = std::min(around.y, r.y);
+    around.width = right - around.x, around.height = bottom - around.y;
+  }
+  if (static_cast<int64_t>(around.width) * around.height <= 2 * area) rects = std::span<const RectI>(&around, 1);
   for (const RectI& r : rects) copy_(display_, drawable_, r.x, height - r.y - r.height, r.width, r.height);
 }
 
