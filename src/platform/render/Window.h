@@ -70,8 +70,9 @@ class Window {
   Canvas& GetCanvas() { return *canvas_; }
   // Clears the frame; draw on the canvas, then Present (or SaveScreenshot first).
   void BeginFrame(engine::Color background) { canvas_->BeginFrame(background); }
-  // From now on frames draw only what changed (see Canvas); on renderers that do not keep
-  // their output between presents the picture is kept in a texture.
+  // From now on frames draw only what changed (see Canvas), and only that is shown where the
+  // renderer allows (see PresentPath); on renderers whose output is lost at each present and
+  // cannot be shown in part, the picture is kept in a texture, copied whole to the output.
   void EnablePartialRedraw();
   // Shows the frame. With partial redraw, a frame that drew nothing is not presented, unless
   // the desktop lost the window's pixels (exposed).
