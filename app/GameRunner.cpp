@@ -190,7 +190,8 @@ bool GameRunner::StartGame(engine::Engine& engine, render::Window* window) const
       window->Present();
     });
   engine::Log::Info("idle-trainer ", engine.App().version, ": data in ", engine.App().dataPath.string(),
-                    interactive ? ", renderer " + window->RendererName() : ", headless");
+                    interactive ? ", renderer " + window->RendererName() + ", frames shown by " + window->PresentPath()
+                                : ", headless");
   engine.LoadScene(options_.gallery ? gui::Gallery::kSceneName : GameScenes::kFirstScene);
   engine.SetFocus(true);  // the focus that comes with the launch
   return true;

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <span>
+
 #include "platform/engine/Log.h"
+#include "platform/render/GlxSubBuffer.h"
 
 namespace render {
 
@@ -15,6 +18,9 @@ void UnacceleratedFramebuffer() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_A
 struct Window::Native {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  // With partial redraw on OpenGL where the driver can show parts of the back buffer: the back
+  // buffer, never swapped, keeps the picture, and a frame shows only the rectangles it drew.
+  std::unique_ptr<GlxSubBuffer> subBuffer;
   bool videoStarted = false;
 
   ~Native() {
@@ -131,12 +137,32 @@ std::vector<WindowEvent> Window::PollEvents() {
 
 void Window::WaitForEvent(int timeoutMilliseconds) { SDL_WaitEventTimeout(nullptr, timeoutMilliseconds); }
 
-void Window::EnablePartialRedraw() { canvas_->SetPartialRedraw(true, RendererName() != "software"); }
+void Window::EnablePartialRedraw() {
+  std::string renderer = RendererName();
+  if (renderer == "opengl" && !headless_) native_->subBuffer = GlxSubBuffer::For(native_->window);
+  // Elsewhere a swap leaves the back buffer undefined: the picture is kept in a texture, copied
+  // whole to the back buffer for every frame shown.
+  canvas_->SetPartialRedraw(true, renderer != "software" && !native_->subBuffer);
+}
+
+std::string Window::PresentPath() const {
+  if (!canvas_->PartialRedraw()) return "whole";
+  if (native_->subBuffer) return "sub-buffer";
+  return RendererName() == "software" ? "surface rectangles" : "kept texture";
+}
 
 void Window::Present() {
   presented_ = !canvas_->PartialRedraw() || canvas_->LastFrame().drawn || exposed_;
   if (!presented_) return;
   const FrameReport& frame = canvas_->LastFrame();
+  if (native_->subBuffer) {
+    SDL_RenderFlush(native_->renderer);
+    RectI whole{0, 0, canvas_->Width(), canvas_->Height()};
+    std::span<const RectI> rects = exposed_ || frame.whole ? std::span<const RectI>(&whole, 1) : frame.rects;
+    native_->subBuffer->Show(rects, whole.height);
+    exposed_ = false;
+    return;
+  }
   if (canvas_->PartialRedraw() && !exposed_ && !frame.whole && RendererName() == "software") {
     // The software renderer draws into the window's surface: only what changed goes to the desktop.
     SDL_RenderFlush(native_->renderer);
@@ -149,6 +175,8 @@ void Window::Present() {
   canvas_->CopyTargetToOutput();
   SDL_RenderPresent(native_->renderer);
 }
+
+uint32_t Window::SdlWindowId() const { return SDL_GetWindowID(native_->window); }
 
 bool Window::SetClipboardText(std::string_view text) {
   if (SDL_SetClipboardText(std::string(text).c_str()) == 0) return true;

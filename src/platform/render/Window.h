@@ -4,6 +4,7 @@
 // presentation and screenshot of that frame. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -69,12 +70,17 @@ class Window {
   Canvas& GetCanvas() { return *canvas_; }
   // Clears the frame; draw on the canvas, then Present (or SaveScreenshot first).
   void BeginFrame(engine::Color background) { canvas_->BeginFrame(background); }
-  // From now on frames draw only what changed (see Canvas); on renderers that do not keep
-  // their output between presents the picture is kept in a texture.
+  // From now on frames draw only what changed (see Canvas), and only that is shown where the
+  // renderer allows (see PresentPath); on renderers whose output is lost at each present and
+  // cannot be shown in part, the picture is kept in a texture, copied whole to the output.
   void EnablePartialRedraw();
   // Shows the frame. With partial redraw, a frame that drew nothing is not presented, unless
   // the desktop lost the window's pixels (exposed).
   void Present();
+  // How frames reach the desktop: "whole" (no partial redraw), "surface rectangles" (the
+  // software renderer's window surface, only what changed), "sub-buffer" (OpenGL's back buffer
+  // kept and only what changed shown) or "kept texture" (the picture in a texture, copied whole).
+  std::string PresentPath() const;
   // Whether the last Present showed a frame.
   bool Presented() const { return presented_; }
   // Writes what has been drawn since BeginFrame to a PNG file; false (logged) on failure.
@@ -83,6 +89,8 @@ class Window {
   // Replaces the clipboard's text; false (logged) when the desktop refuses it.
   bool SetClipboardText(std::string_view text);
 
+  // SDL's number for the window (SDL_GetWindowID), for tools that find it on the desktop.
+  uint32_t SdlWindowId() const;
   // The name of the renderer in use ("opengl", "software", ...).
   std::string RendererName() const { return canvas_->RendererName(); }
 
