@@ -124,7 +124,9 @@ TEST_F(DamagedSaveTest, ADamagedValueStillReachesTheMainWindowAndIsMendedToItsDe
     ASSERT_EQ(dump.status, 0) << "nothing is damaged any more\n" << dump.output;
     nlohmann::json shown = nlohmann::json::parse(dump.output)[row.key];
     EXPECT_FALSE(shown.is_object() && shown.contains("error"));
-    if (!row.shownDefault.is_null()) EXPECT_EQ(shown, row.shownDefault);
+    if (!row.shownDefault.is_null()) {
+      EXPECT_EQ(shown, row.shownDefault);
+    }
   }
 }
 

@@ -383,7 +383,9 @@ TEST_F(DamagedValueTest, EveryKeyDamagedEveryWayReadsItsDefaultAndKeepsTheRest) 
       EXPECT_EQ(line.find("not [1]"), std::string::npos) << "the value is never logged: " << line;
       EXPECT_EQ(line.find("%%%"), std::string::npos) << line;
       for (const KeyCase& row : KeyTable())
-        if (row.key != damaged.key) EXPECT_TRUE(row.readsSample()) << row.name << " is kept";
+        if (row.key != damaged.key) {
+          EXPECT_TRUE(row.readsSample()) << row.name << " is kept";
+        }
 
       std::vector<std::filesystem::path> copies = Copies();
       ASSERT_EQ(copies.size(), 1u);
