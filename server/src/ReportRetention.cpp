@@ -1,5 +1,7 @@
 #include "ReportRetention.h"
 
+#include "OpsRollup.h"
+
 ReportRetention::ReportRetention(TrainerStore& store, Clock clock, Days days, Log log)
     : store_(store), clock_(std::move(clock)), days_(std::move(days)), log_(std::move(log)), thread_([this] {
         Loop();
@@ -26,9 +28,19 @@ int64_t ReportRetention::RunOnce() {
   }
 }
 
+void ReportRetention::KeepFinishedDays() {
+  int64_t now = clock_(), open = OpsRollup::FirstOpenDay(now);
+  store_.ReadOpsFiguresAt((open - 2) * OpsRollup::kDayMilliseconds, open * OpsRollup::kDayMilliseconds, now);
+}
+
 void ReportRetention::Loop() {
   if (!WaitFor(std::chrono::seconds(kFirstRunSeconds))) return;
   do {
+    try {
+      KeepFinishedDays();
+    } catch (const std::exception& error) {
+      log_(std::string("keeping the operations page's finished days failed, tried again later: ") + error.what());
+    }
     try {
       int64_t removed = RunOnce();
       if (removed > 0) log_("retention removed " + std::to_string(removed) + " old reports or report months");

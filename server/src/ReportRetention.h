@@ -1,6 +1,8 @@
 // ReportRetention: the background step that removes reports older than the retention setting.
 // Its own thread wakes every kIntervalSeconds (and once soon after start) and calls the store's
 // PurgeReportsBefore until nothing older is left, pausing between batches so that requests pass.
+// Before that, it has the store keep the operations page's figures of the days just over, so
+// that a day is kept as it stood soon after its end whether or not anyone looked at it then.
 // A failing database is logged once per wake and tried again at the next.
 #pragma once
 
@@ -31,6 +33,8 @@ class ReportRetention {
   // One full pass: batches until nothing older than the setting is left (or stopping). Returns
   // what the batches removed.
   int64_t RunOnce();
+  // Has the store keep the figures of the last two days that are over (TrainerStore::ReadOpsFiguresAt).
+  void KeepFinishedDays();
 
  private:
   void Loop();

@@ -60,11 +60,17 @@ class RowSink {
 // Straight into the file's tables through one statement per table, one transaction a batch, no
 // sync per commit (a lost seeding is seeded again) and a large page cache, since the unique
 // digests land all over their indexes. A row already there (a second seeding) is skipped, as
-// on PostgreSQL.
+// on PostgreSQL. Into a new database, the tables go without their other indexes, which are
+// made again at the end from sorted rows: much faster than keeping them row by row (and, cut
+// short, the store makes them again when it opens the file).
 class SqliteSink : public RowSink {
  public:
   explicit SqliteSink(const std::string& file) : db_(file) {
-    db_.Execute("PRAGMA synchronous=OFF; PRAGMA cache_size=-524288");
+    db_.Execute("PRAGMA synchronous=OFF; PRAGMA cache_size=-1048576");
+    SqliteStatement& users = db_.Prepare("SELECT count(*) FROM (SELECT 1 FROM users LIMIT 1)");
+    bool fresh = users.Step() && users.Integer(0) == 0;
+    users.Reset();
+    if (fresh) DropIndexes();
   }
 
   void Write(const TableShape& table, const std::vector<Value>& values) override {
@@ -87,9 +93,25 @@ class SqliteSink : public RowSink {
     db_.Execute("COMMIT");
   }
 
-  void Finish() override { db_.Execute(OpsRollup::kForget); }
+  void Finish() override {
+    for (const std::string& sql : dropped_) db_.Execute(sql);
+    db_.Execute(OpsRollup::kForget);
+  }
 
  private:
+  void DropIndexes() {
+    std::vector<std::string> names;
+    SqliteStatement& indexes = db_.Prepare(
+        "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL"
+        " AND tbl_name IN ('users', 'sessions', 'user_activities', 'ad_impressions')");
+    while (indexes.Step()) {
+      names.push_back(indexes.Text(0));
+      dropped_.push_back(indexes.Text(1));
+    }
+    indexes.Reset();
+    for (const std::string& name : names) db_.Execute("DROP INDEX \"" + name + "\"");
+  }
+
   static void Bind(SqliteStatement& insert, int column, const Value& value) {
     if (const int64_t* number = std::get_if<int64_t>(&value))
       insert.Bind(column, *number);
@@ -100,6 +122,7 @@ class SqliteSink : public RowSink {
   }
 
   SqliteDatabase db_;
+  std::vector<std::string> dropped_;  // the CREATE INDEX statements to run at the end
 };
 
 // Through the store's bulk copy: each batch one multi-row statement (which also forgets the

@@ -60,6 +60,29 @@ TEST_P(ReportRetentionTest, ReportsReceivedBeforeTheCutoffGoAndNewerOnesStay) {
   EXPECT_EQ(retention.RunOnce(), 0) << "nothing older is left";
 }
 
+TEST_P(ReportRetentionTest, TheDaysJustOverAreKeptForTheOperationsPageWithTheirLogins) {
+  TempDir dir;
+  std::string database = NewDatabase(GetParam(), dir);
+  if (database.empty()) return;  // skipped
+  std::unique_ptr<TrainerStore> store = OpenTrainerStore(database);
+  const int64_t now = kTestStartTime, today = now / kDay;
+  LoginProfile profile;
+  profile.device_id = "d1";
+  profile.country = "DE";
+  store->Login(profile, "u_money", "token-1", now - kDay, now + kDay);
+  store->Login(profile, "u_money", "token-2", now, now + kDay);
+
+  ReportRetention retention(
+      *store, [&] { return now; }, [] { return int64_t{0}; }, [](const std::string&) {});
+  retention.KeepFinishedDays();
+  EXPECT_EQ(QueryInteger(database, "SELECT count(*) FROM ops_days"), 2);
+  EXPECT_EQ(QueryInteger(database, "SELECT max(day) FROM ops_days"), today - 1) << "the two days before today";
+  EXPECT_EQ(QueryInteger(database, "SELECT value FROM ops_daily WHERE series = " +
+                                       std::to_string(static_cast<int>(OpsSeries::kLogins)) +
+                                       " AND key = 'DE' AND day = " + std::to_string(today - 1)),
+            1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, ReportRetentionTest, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
                          StoreKindName);
 
