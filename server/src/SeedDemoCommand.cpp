@@ -22,7 +22,7 @@ using Json = nlohmann::json;
 namespace {
 
 constexpr int64_t kDay = 86'400'000;
-constexpr size_t kBatchRows = 50'000;
+constexpr size_t kBatchRows = 200'000;
 
 using Value = std::variant<std::monostate, int64_t, std::string>;
 
