@@ -41,6 +41,35 @@ void CountLive(const OpsRollup::Select& select, int series, int64_t from, int64_
   out.insert(out.end(), rows.begin(), rows.end());
 }
 
+// What a read takes from where: [first, end) are the whole days of the range that are over.
+struct Plan {
+  int64_t from, to, first, end = 0, purged = -1;
+  std::set<int64_t> kept;
+  std::vector<DayRun> missing;
+};
+
+std::vector<OpsCount> ReadSeries(const OpsRollup::Select& select, int series, const Plan& plan, OpsRollup::Fill& fill) {
+  std::vector<OpsCount> out;
+  // Report figures of days that retention touched are what is left of them.
+  int64_t keptFrom = IsReportSeries(series) ? std::clamp(plan.purged + 1, plan.first, plan.end) : plan.first;
+  CountLive(select, series, plan.from, std::min(plan.to, plan.first * kDay), out);
+  CountLive(select, series, plan.first * kDay, keptFrom * kDay, out);
+  for (const DayRun& run : plan.missing) {
+    std::vector<OpsCount> counted;
+    CountLive(select, series, run.first * kDay, run.end * kDay, counted);
+    for (const OpsCount& count : counted) {
+      fill.counts.emplace_back(series, count);
+      if (count.day >= keptFrom) out.push_back(count);
+    }
+  }
+  for (const OpsCount& count : select(OpsRollup::kKeptCounts, {series, keptFrom, plan.end}))
+    if (plan.kept.contains(count.day)) out.push_back(count);
+  CountLive(select, series, std::max(plan.from, plan.end * kDay), plan.to, out);
+  std::sort(out.begin(), out.end(),
+            [](const OpsCount& a, const OpsCount& b) { return std::tie(a.day, a.key) < std::tie(b.day, b.key); });
+  return out;
+}
+
 }  // namespace
 
 const OpsQuery OpsRollup::kKeptDays{"ops_kept_days",
@@ -64,39 +93,20 @@ int64_t OpsRollup::LastPurgedDay(int64_t cutoff) { return FloorDiv(cutoff - 1, k
 
 OpsFigures OpsRollup::Read(const Select& select, int64_t from, int64_t to, int64_t now, Fill& fill) {
   // Whole days of the range that are over: kept, or counted now and kept.
-  int64_t first = CeilDiv(from, kDay);
-  int64_t end = std::max(first, std::min(FloorDiv(to, kDay), FirstOpenDay(now)));
-  std::set<int64_t> kept;
-  for (const OpsCount& row : select(kKeptDays, {first, end})) kept.insert(row.day);
-  std::vector<DayRun> missing = MissingRuns(kept, first, end);
-  int64_t purged = select(kPurgedDay, {}).at(0).day;
-  for (const DayRun& run : missing)
+  Plan plan{.from = from, .to = to, .first = CeilDiv(from, kDay)};
+  plan.end = std::max(plan.first, std::min(FloorDiv(to, kDay), FirstOpenDay(now)));
+  for (const OpsCount& row : select(kKeptDays, {plan.first, plan.end})) plan.kept.insert(row.day);
+  plan.missing = MissingRuns(plan.kept, plan.first, plan.end);
+  plan.purged = select(kPurgedDay, {}).at(0).day;
+  for (const DayRun& run : plan.missing)
     for (int64_t day = run.first; day < run.end; ++day) fill.days.push_back(day);
 
   OpsFigures figures;
   for (int series = 0; series < static_cast<int>(OpsSeries::kCount); ++series) {
-    std::vector<OpsCount>& out = figures.series[series];
-    if (!kOpsQueries[series].ranged) {
-      if (static_cast<OpsSeries>(series) != OpsSeries::kPlayers) out = select(kOpsQueries[series], {});
-      continue;
-    }
-    // Report figures of days that retention touched are what is left of them.
-    int64_t keptFrom = IsReportSeries(series) ? std::clamp(purged + 1, first, end) : first;
-    CountLive(select, series, from, std::min(to, first * kDay), out);
-    CountLive(select, series, first * kDay, keptFrom * kDay, out);
-    for (const DayRun& run : missing) {
-      std::vector<OpsCount> counted;
-      CountLive(select, series, run.first * kDay, run.end * kDay, counted);
-      for (const OpsCount& count : counted) {
-        fill.counts.emplace_back(series, count);
-        if (count.day >= keptFrom) out.push_back(count);
-      }
-    }
-    for (const OpsCount& count : select(kKeptCounts, {series, keptFrom, end}))
-      if (kept.contains(count.day)) out.push_back(count);
-    CountLive(select, series, std::max(from, end * kDay), to, out);
-    std::sort(out.begin(), out.end(),
-              [](const OpsCount& a, const OpsCount& b) { return std::tie(a.day, a.key) < std::tie(b.day, b.key); });
+    if (kOpsQueries[series].ranged)
+      figures.series[series] = ReadSeries(select, series, plan, fill);
+    else if (static_cast<OpsSeries>(series) != OpsSeries::kPlayers)
+      figures.series[series] = select(kOpsQueries[series], {});
   }
   // All players are the sum of the types: one scan of the users saved.
   figures[OpsSeries::kPlayers] = {{-1, "", figures.Total(OpsSeries::kUserTypes)}};
