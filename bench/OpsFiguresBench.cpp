@@ -66,26 +66,27 @@ OpsRange LastDays(int64_t days) { return OpsRange{kNow / kDay - days + 1, days};
 
 void ReadCounted(benchmark::State& state, int64_t days) {
   OpsRange range = LastDays(days);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(Store().ReadOpsFigures(range.FromMilliseconds(), range.ToMilliseconds()));
+  TrainerStore& store = Store();  // seeded before the clock runs
+  for (auto _ : state) benchmark::DoNotOptimize(store.ReadOpsFigures(range.FromMilliseconds(), range.ToMilliseconds()));
 }
 
 void ReadFirst(benchmark::State& state, int64_t days) {
   OpsRange range = LastDays(days);
-  Store();
+  TrainerStore& store = Store();
   for (auto _ : state) {
     state.PauseTiming();
     ForgetKeptDays();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(Store().ReadOpsFiguresAt(range.FromMilliseconds(), range.ToMilliseconds(), kNow));
+    benchmark::DoNotOptimize(store.ReadOpsFiguresAt(range.FromMilliseconds(), range.ToMilliseconds(), kNow));
   }
 }
 
 void ReadKept(benchmark::State& state, int64_t days) {
   OpsRange range = LastDays(days);
-  Store().ReadOpsFiguresAt(range.FromMilliseconds(), range.ToMilliseconds(), kNow);  // keeps the past days
+  TrainerStore& store = Store();
+  store.ReadOpsFiguresAt(range.FromMilliseconds(), range.ToMilliseconds(), kNow);  // keeps the past days
   for (auto _ : state)
-    benchmark::DoNotOptimize(Store().ReadOpsFiguresAt(range.FromMilliseconds(), range.ToMilliseconds(), kNow));
+    benchmark::DoNotOptimize(store.ReadOpsFiguresAt(range.FromMilliseconds(), range.ToMilliseconds(), kNow));
 }
 
 void BM_OpsFortnightCounted(benchmark::State& state) { ReadCounted(state, 14); }
