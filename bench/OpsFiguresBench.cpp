@@ -102,7 +102,8 @@ class TimeReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
-      if (!run.error_occurred) milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (!run.error_occurred)  // named without the "/real_time" of the runs
+        milliseconds[run.benchmark_name().substr(0, run.benchmark_name().find('/'))] = run.GetAdjustedRealTime();
   }
   std::map<std::string, double> milliseconds;
 };

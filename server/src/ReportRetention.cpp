@@ -1,5 +1,8 @@
 #include "ReportRetention.h"
 
+#include <algorithm>
+
+#include "OpsRange.h"
 #include "OpsRollup.h"
 
 ReportRetention::ReportRetention(TrainerStore& store, Clock clock, Days days, Log log)
@@ -29,8 +32,13 @@ int64_t ReportRetention::RunOnce() {
 }
 
 void ReportRetention::KeepFinishedDays() {
+  constexpr int64_t kDay = OpsRollup::kDayMilliseconds, kChunkDays = 31;
   int64_t now = clock_(), open = OpsRollup::FirstOpenDay(now);
-  store_.ReadOpsFiguresAt((open - 2) * OpsRollup::kDayMilliseconds, open * OpsRollup::kDayMilliseconds, now);
+  for (int64_t first = open - (keptBack_ ? 2 : OpsRange::kMaxDays); first < open; first += kChunkDays) {
+    store_.ReadOpsFiguresAt(first * kDay, std::min(first + kChunkDays, open) * kDay, now);
+    if (!WaitFor(std::chrono::milliseconds(kPauseMilliseconds))) return;
+  }
+  keptBack_ = true;
 }
 
 void ReportRetention::Loop() {

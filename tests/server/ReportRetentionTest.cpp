@@ -2,6 +2,7 @@
 // ones stay and are still known as stored; a setting of 0 keeps everything.
 #include <gtest/gtest.h>
 
+#include "OpsRange.h"
 #include "ReportRetention.h"
 #include "TokenUtils.h"
 #include "server/ServerFixture.h"
@@ -60,7 +61,7 @@ TEST_P(ReportRetentionTest, ReportsReceivedBeforeTheCutoffGoAndNewerOnesStay) {
   EXPECT_EQ(retention.RunOnce(), 0) << "nothing older is left";
 }
 
-TEST_P(ReportRetentionTest, TheDaysJustOverAreKeptForTheOperationsPageWithTheirLogins) {
+TEST_P(ReportRetentionTest, TheDaysOverAreKeptForTheOperationsPageWithTheirLogins) {
   TempDir dir;
   std::string database = NewDatabase(GetParam(), dir);
   if (database.empty()) return;  // skipped
@@ -75,8 +76,8 @@ TEST_P(ReportRetentionTest, TheDaysJustOverAreKeptForTheOperationsPageWithTheirL
   ReportRetention retention(
       *store, [&] { return now; }, [] { return int64_t{0}; }, [](const std::string&) {});
   retention.KeepFinishedDays();
-  EXPECT_EQ(QueryInteger(database, "SELECT count(*) FROM ops_days"), 2);
-  EXPECT_EQ(QueryInteger(database, "SELECT max(day) FROM ops_days"), today - 1) << "the two days before today";
+  EXPECT_EQ(QueryInteger(database, "SELECT count(*) FROM ops_days"), OpsRange::kMaxDays) << "all the page can show";
+  EXPECT_EQ(QueryInteger(database, "SELECT max(day) FROM ops_days"), today - 1) << "not today, which goes on";
   EXPECT_EQ(QueryInteger(database, "SELECT value FROM ops_daily WHERE series = " +
                                        std::to_string(static_cast<int>(OpsSeries::kLogins)) +
                                        " AND key = 'DE' AND day = " + std::to_string(today - 1)),
