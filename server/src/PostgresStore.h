@@ -42,14 +42,15 @@ class PostgresStore : public TrainerStore {
   int64_t ImportActivities(const std::string& rowsJson, const std::set<int64_t>& months);
   // How many users the database holds.
   int64_t CountUsers();
+  // Rows of past days were written (each import above does it): the operations page's kept
+  // days are counted again when next asked for.
+  void ForgetOpsDays();
 
  private:
   // Makes the report partitions of the month holding `time` once per server run.
   void EnsurePartitions(int64_t time);
   // `read` inside one read-only snapshot on one connection, with the database's size.
   OpsFigures ReadOpsSnapshot(const std::function<OpsFigures(const OpsRollup::Select&)>& read);
-  // Rows of past days were copied in: the kept days are counted again when next asked for.
-  void ForgetOpsDays();
 
   PgPool pool_;
   std::mutex monthsMutex_;

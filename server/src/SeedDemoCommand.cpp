@@ -150,7 +150,7 @@ class PostgresSink : public RowSink {
     if (&table == &kActivities) store_.ImportActivities(text, months);
   }
 
-  void Finish() override {}
+  void Finish() override { store_.ForgetOpsDays(); }  // also when no row went in
 
  private:
   static Json JsonOf(std::monostate) { return nullptr; }
