@@ -7,9 +7,8 @@
 // (the first read, which counts and keeps them), and through the kept days again (every later
 // read). The ratios against the peer close the output.
 //
-// The page's measure at scale (about 25 minutes of seeding on SQLite, a database of some GiB):
-//   IT_OPS_BENCH_PLAYERS=1000000 IT_OPS_BENCH_DIR=build/release taskset -c 7 \
-//     build/release/bench/bin/OpsFiguresBench
+// The page's measure at scale (server/README.md; a database of 12 GiB on SQLite, seeded once):
+//   IT_OPS_BENCH_PLAYERS=1000000 IT_OPS_BENCH_DIR=build/release build/release/bench/bin/OpsFiguresBench
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
