@@ -17,14 +17,19 @@ uint64_t HttpMetrics::Total() const {
   return total;
 }
 
-double HttpMetrics::PercentileMilliseconds(double quantile) const {
+size_t HttpMetrics::PercentileBucket(double quantile) const {
   uint64_t total = Total();
-  if (total == 0) return 0;
   uint64_t wanted = std::max<uint64_t>(1, static_cast<uint64_t>(quantile * static_cast<double>(total) + 0.999999));
   uint64_t seen = 0;
   for (size_t i = 0; i < buckets_.size(); ++i) {
     seen += Bucket(i);
-    if (seen >= wanted) return i + 1 < buckets_.size() ? kBucketMilliseconds[i] : kBucketMilliseconds[i - 1];
+    if (seen >= wanted) return i;
   }
-  return kBucketMilliseconds[buckets_.size() - 2];
+  return buckets_.size() - 1;
+}
+
+double HttpMetrics::PercentileMilliseconds(double quantile) const {
+  if (Total() == 0) return 0;
+  size_t bucket = PercentileBucket(quantile);
+  return kBucketMilliseconds[std::min(bucket, buckets_.size() - 2)];
 }

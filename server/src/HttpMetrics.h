@@ -30,7 +30,10 @@ class HttpMetrics {
   uint64_t Total() const;
   double SumMilliseconds() const { return static_cast<double>(sumMicros_.load(std::memory_order_relaxed)) / 1000; }
   // The upper bound of the bucket holding the `quantile` (0 to 1) of the requests; 0 when none.
+  // For the last bucket, which has no bound, the bound below it: PercentileBucket tells.
   double PercentileMilliseconds(double quantile) const;
+  // The index of the bucket holding the `quantile` of the requests (the last one is past every bound).
+  size_t PercentileBucket(double quantile) const;
 
  private:
   std::array<std::array<std::atomic<uint64_t>, kStatuses.size()>, kRows> counts_{};

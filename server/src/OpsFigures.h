@@ -13,8 +13,11 @@ struct OpsCount {
   int64_t day = -1;
   std::string key;
   int64_t count = 0;
+
+  bool operator==(const OpsCount&) const = default;
 };
 
+// Kept days store a series by its number (OpsRollup): new series go at the end.
 enum class OpsSeries : int {
   kNewPlayers,    // users created per day
   kDailyActive,   // distinct users of the active-user reports per day

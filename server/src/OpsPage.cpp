@@ -161,6 +161,13 @@ std::string Uptime(int64_t seconds) {
          std::to_string(seconds / 60 % 60) + " min";
 }
 
+// "≤ 50 ms": the bound of the quantile's bucket; the last bucket has none, only the one below.
+std::string Latency(const HttpMetrics& metrics, double quantile) {
+  if (metrics.Total() == 0) return "no request yet";
+  bool past = metrics.PercentileBucket(quantile) + 1 == HttpMetrics::kBucketMilliseconds.size();
+  return (past ? "&gt; " : "&le; ") + Fixed(metrics.PercentileMilliseconds(quantile), "%g") + " ms";
+}
+
 std::string HealthSection(const OpsFigures& figures, const Health& health) {
   const HttpMetrics& metrics = health.routes->Metrics();
   std::string body = "<table><tr><td>database</td><td class=\"n\">" + Bytes(figures.databaseBytes) +
@@ -168,10 +175,7 @@ std::string HealthSection(const OpsFigures& figures, const Health& health) {
                      "</td></tr><tr><td>requests</td><td class=\"n\">" + Number(static_cast<int64_t>(metrics.Total())) +
                      "</td></tr>";
   for (double q : {0.5, 0.9, 0.99})
-    body += "<tr><td>latency p" + Fixed(q * 100, "%.0f") + "</td><td class=\"n\">" +
-            (metrics.Total() == 0 ? std::string("no request yet")
-                                  : "&le; " + Fixed(metrics.PercentileMilliseconds(q), "%g") + " ms") +
-            "</td></tr>";
+    body += "<tr><td>latency p" + Fixed(q * 100, "%.0f") + "</td><td class=\"n\">" + Latency(metrics, q) + "</td></tr>";
   body +=
       "</table><h2 style=\"margin-top:.8em\">Requests by route and status</h2><table>"
       "<tr><th>route</th><th class=\"n\">status</th><th class=\"n\">requests</th></tr>";
@@ -231,8 +235,8 @@ std::string Render(const OpsFigures& figures, const OpsRange& range, const Healt
   body += Section("Daily active players", DayBars(figures[OpsSeries::kDailyActive], range, false) +
                                               "<div class=\"note\">distinct players of the active-user reports</div>");
   body += Section("Logins by country", DayBars(figures[OpsSeries::kLogins], range, true) +
-                                           "<div class=\"note\">sessions started; older sessions are pruned, so "
-                                           "far-back days count fewer</div>");
+                                           "<div class=\"note\">sessions started; old sessions are pruned, so a "
+                                           "day counts those left when it was first shown after its end</div>");
   body += Section("Ad impressions by format", DayBars(figures[OpsSeries::kAdFormats], range, true));
   body += Section("Ad impressions by placement", DayBars(figures[OpsSeries::kAdPlacements], range, true));
   body += Section("Ad impressions by network",

@@ -95,11 +95,12 @@ HttpReply OpsRoutes::Page(const HttpCall& call) {
   std::string token = config_.Current()->ops_token;
   if (token.empty()) return NotFound();
   if (std::optional<HttpReply> refusal = Refusal(call, token)) return std::move(*refusal);
-  std::optional<OpsRange> range = OpsRange::FromQuery(call.query, clock_());
+  int64_t now = clock_();
+  std::optional<OpsRange> range = OpsRange::FromQuery(call.query, now);
   if (!range)
     return Html(400, OpsPage::Message("No such range", "Give from and to as YYYY-MM-DD, at most " +
                                                            std::to_string(OpsRange::kMaxDays) + " days apart."));
-  OpsFigures figures = store_.ReadOpsFigures(range->FromMilliseconds(), range->ToMilliseconds());
+  OpsFigures figures = store_.ReadOpsFiguresAt(range->FromMilliseconds(), range->ToMilliseconds(), now);
   return Html(200, OpsPage::Render(figures, *range, {UptimeSeconds(), routes_}));
 }
 

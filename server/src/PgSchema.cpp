@@ -101,6 +101,18 @@ CREATE INDEX users_country_of_uid ON users(uid, country, device_country);
 CREATE INDEX user_activities_by_time_uid ON user_activities(receive_time, uid);
 CREATE INDEX ad_impressions_by_time_kind ON ad_impressions(receive_time, category, ad_local_place, ad_platform);
 )sql"},
+    // The operations page's figures of days that are over (OpsRollup).
+    {3, R"sql(
+CREATE TABLE ops_days (day bigint PRIMARY KEY);
+CREATE TABLE ops_daily (
+  day bigint NOT NULL,
+  series integer NOT NULL,
+  key text NOT NULL,
+  value bigint NOT NULL,
+  PRIMARY KEY (series, day, key)
+);
+CREATE TABLE ops_purged (day bigint PRIMARY KEY);
+)sql"},
 };
 
 int64_t CurrentVersion(PgConnection& connection) {

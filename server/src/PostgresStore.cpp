@@ -118,6 +118,18 @@ i AS (
   FROM r JOIN k USING (report_hash) RETURNING 1)
 SELECT count(*) FROM i)sql"};
 
+// The days a read found missing, with their counts; counts only of the days this statement
+// added (another server may have kept a day first).
+constexpr PgStatement kKeepOpsDays{"keep_ops_days", R"sql(
+WITH d AS (
+  INSERT INTO ops_days (day) SELECT value::bigint FROM json_array_elements_text($1::json)
+  ON CONFLICT DO NOTHING RETURNING day)
+INSERT INTO ops_daily (day, series, key, value)
+SELECT r.day, r.series, r.key, r.value FROM json_to_recordset($2::json) AS r(day bigint, series integer, key text,
+  value bigint) JOIN d USING (day)
+ON CONFLICT DO NOTHING)sql"};
+constexpr PgStatement kNoteOpsPurge{"note_ops_purge", OpsRollup::kNotePurge};
+
 #undef IT_USER_COLUMNS
 
 UserRecord ReadUser(const PgResult& row) {
@@ -216,6 +228,8 @@ StoreOutcome PostgresStore::StoreActivity(const ActiveReport& report, int64_t no
 }
 
 int64_t PostgresStore::PurgeReportsBefore(int64_t cutoff) {
+  // Noted before any report goes, so that no read takes the kept figures of a thinned day.
+  RunAffected(pool_, kNoteOpsPurge, PgParams().Add(OpsRollup::LastPurgedDay(cutoff)));
   // Whole months first: dropping a partition costs no row-by-row delete and no vacuum.
   int64_t dropped = pool_.Run([&](PgConnection& connection) -> int64_t {
     std::vector<PgSchema::Partition> old = PgSchema::PartitionsBefore(connection, cutoff);
@@ -236,21 +250,29 @@ void PostgresStore::Ping() {
 }
 
 int64_t PostgresStore::ImportUsers(const std::string& rowsJson) {
-  return RunAffected(pool_, kImportUsers, PgParams().Add(rowsJson));
+  int64_t added = RunAffected(pool_, kImportUsers, PgParams().Add(rowsJson));
+  ForgetOpsDays();
+  return added;
 }
 
 int64_t PostgresStore::ImportSessions(const std::string& rowsJson) {
-  return RunAffected(pool_, kImportSessions, PgParams().Add(rowsJson));
+  int64_t added = RunAffected(pool_, kImportSessions, PgParams().Add(rowsJson));
+  ForgetOpsDays();
+  return added;
 }
 
 int64_t PostgresStore::ImportImpressions(const std::string& rowsJson, const std::set<int64_t>& months) {
   for (int64_t month : months) EnsurePartitions(month);
-  return RunCount(pool_, kImportImpressions, PgParams().Add(rowsJson));
+  int64_t added = RunCount(pool_, kImportImpressions, PgParams().Add(rowsJson));
+  ForgetOpsDays();
+  return added;
 }
 
 int64_t PostgresStore::ImportActivities(const std::string& rowsJson, const std::set<int64_t>& months) {
   for (int64_t month : months) EnsurePartitions(month);
-  return RunCount(pool_, kImportActivities, PgParams().Add(rowsJson));
+  int64_t added = RunCount(pool_, kImportActivities, PgParams().Add(rowsJson));
+  ForgetOpsDays();
+  return added;
 }
 
 int64_t PostgresStore::CountUsers() {
@@ -269,20 +291,50 @@ void PostgresStore::EnsurePartitions(int64_t time) {
   months_.insert(month);
 }
 
-OpsFigures PostgresStore::ReadOpsFigures(int64_t from, int64_t to) {
-  OpsFigures figures = pool_.Run([&](PgConnection& connection) {
-    OpsFigures figures;
-    for (int i = 0; i < static_cast<int>(OpsSeries::kCount); ++i) {
-      PgParams params;
-      if (kOpsQueries[i].ranged) params.Add(from).Add(to);
-      PgResult rows = connection.Run(PgStatement{kOpsQueries[i].name, kOpsQueries[i].sql}, params);
+OpsFigures PostgresStore::ReadOpsSnapshot(const std::function<OpsFigures(const OpsRollup::Select&)>& read) {
+  return pool_.Run([&](PgConnection& connection) {
+    auto select = [&connection](const OpsQuery& query, const std::vector<int64_t>& params) {
+      PgParams values;
+      for (int64_t value : params) values.Add(value);
+      PgResult rows = connection.Run(PgStatement{query.name, query.sql}, values);
+      std::vector<OpsCount> counts;
       for (int row = 0; row < rows.Rows(); ++row)
-        figures.series[i].push_back({rows.Integer(row, 0), rows.Text(row, 1), rows.Integer(row, 2)});
+        counts.push_back({rows.Integer(row, 0), rows.Text(row, 1), rows.Integer(row, 2)});
+      return counts;
+    };
+    connection.Execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    try {
+      OpsFigures figures = read(select);
+      figures.databaseBytes = connection.Execute("SELECT pg_database_size(current_database())").Integer(0, 0);
+      connection.Execute("COMMIT");
+      return figures;
+    } catch (...) {
+      connection.Close();  // which ends the transaction too
+      throw;
     }
-    return figures;
   });
-  figures.databaseBytes = DatabaseBytes();
+}
+
+OpsFigures PostgresStore::ReadOpsFigures(int64_t from, int64_t to) {
+  return ReadOpsSnapshot([&](const OpsRollup::Select& select) { return OpsRollup::ReadLive(select, from, to); });
+}
+
+OpsFigures PostgresStore::ReadOpsFiguresAt(int64_t from, int64_t to, int64_t now) {
+  OpsRollup::Fill fill;
+  OpsFigures figures = ReadOpsSnapshot([&](const OpsRollup::Select& select) {
+    fill = {};  // a retried read starts over
+    return OpsRollup::Read(select, from, to, now, fill);
+  });
+  if (fill.Empty()) return figures;
+  nlohmann::json days = fill.days, counts = nlohmann::json::array();
+  for (const auto& [series, count] : fill.counts)
+    counts.push_back({{"day", count.day}, {"series", series}, {"key", count.key}, {"value", count.count}});
+  RunAffected(pool_, kKeepOpsDays, PgParams().Add(days.dump()).Add(counts.dump()));
   return figures;
+}
+
+void PostgresStore::ForgetOpsDays() {
+  pool_.Run([](PgConnection& connection) { connection.ExecuteTransaction(OpsRollup::kForget); });
 }
 
 int64_t PostgresStore::DatabaseBytes() {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "OpsRollup.h"
 #include "PgPool.h"
 #include "TrainerStore.h"
 
@@ -30,6 +31,7 @@ class PostgresStore : public TrainerStore {
   void Ping() override;
   OpsFigures ReadOpsFigures(int64_t from, int64_t to) override;
   int64_t DatabaseBytes() override;
+  OpsFigures ReadOpsFiguresAt(int64_t from, int64_t to, int64_t now) override;
 
   // --- bulk copy (the migrate command): rows as a JSON array of objects named by column.
   // Each returns how many rows were new; rows already there (same key) are left as they are.
@@ -40,10 +42,15 @@ class PostgresStore : public TrainerStore {
   int64_t ImportActivities(const std::string& rowsJson, const std::set<int64_t>& months);
   // How many users the database holds.
   int64_t CountUsers();
+  // Rows of past days were written (each import above does it): the operations page's kept
+  // days are counted again when next asked for.
+  void ForgetOpsDays();
 
  private:
   // Makes the report partitions of the month holding `time` once per server run.
   void EnsurePartitions(int64_t time);
+  // `read` inside one read-only snapshot on one connection, with the database's size.
+  OpsFigures ReadOpsSnapshot(const std::function<OpsFigures(const OpsRollup::Select&)>& read);
 
   PgPool pool_;
   std::mutex monthsMutex_;

@@ -1,5 +1,10 @@
 #include "ReportRetention.h"
 
+#include <algorithm>
+
+#include "OpsRange.h"
+#include "OpsRollup.h"
+
 ReportRetention::ReportRetention(TrainerStore& store, Clock clock, Days days, Log log)
     : store_(store), clock_(std::move(clock)), days_(std::move(days)), log_(std::move(log)), thread_([this] {
         Loop();
@@ -26,9 +31,24 @@ int64_t ReportRetention::RunOnce() {
   }
 }
 
+void ReportRetention::KeepFinishedDays() {
+  constexpr int64_t kDay = OpsRollup::kDayMilliseconds, kChunkDays = 31;
+  int64_t now = clock_(), open = OpsRollup::FirstOpenDay(now);
+  for (int64_t first = open - (keptBack_ ? 2 : OpsRange::kMaxDays); first < open; first += kChunkDays) {
+    store_.ReadOpsFiguresAt(first * kDay, std::min(first + kChunkDays, open) * kDay, now);
+    if (!WaitFor(std::chrono::milliseconds(kPauseMilliseconds))) return;
+  }
+  keptBack_ = true;
+}
+
 void ReportRetention::Loop() {
   if (!WaitFor(std::chrono::seconds(kFirstRunSeconds))) return;
   do {
+    try {
+      KeepFinishedDays();
+    } catch (const std::exception& error) {
+      log_(std::string("keeping the operations page's finished days failed, tried again later: ") + error.what());
+    }
     try {
       int64_t removed = RunOnce();
       if (removed > 0) log_("retention removed " + std::to_string(removed) + " old reports or report months");

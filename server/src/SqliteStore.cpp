@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <set>
 
 #include "TokenUtils.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 // 2: indexes of the reports by receive time, for retention.
 // 3: indexes of the operations page's figures.
-constexpr int64_t kSchemaVersion = 3;
+// 4: the operations page's figures of days that are over (OpsRollup).
+constexpr int64_t kSchemaVersion = 4;
 
 constexpr std::string_view kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS users (
@@ -87,6 +89,15 @@ CREATE INDEX IF NOT EXISTS users_country_of_uid ON users(uid, country, device_co
 CREATE INDEX IF NOT EXISTS user_activities_by_time_uid ON user_activities(receive_time, uid);
 CREATE INDEX IF NOT EXISTS ad_impressions_by_time_kind ON ad_impressions(receive_time, category, ad_local_place,
   ad_platform);
+CREATE TABLE IF NOT EXISTS ops_days (day INTEGER PRIMARY KEY) STRICT;
+CREATE TABLE IF NOT EXISTS ops_daily (
+  day INTEGER NOT NULL,
+  series INTEGER NOT NULL,
+  key TEXT NOT NULL,
+  value INTEGER NOT NULL,
+  PRIMARY KEY (series, day, key)
+) STRICT, WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS ops_purged (day INTEGER PRIMARY KEY) STRICT;
 )sql";
 
 constexpr std::string_view kSelectUser =
@@ -337,6 +348,7 @@ StoreOutcome SqliteStore::StoreActivity(const ActiveReport& report, int64_t now)
 
 int64_t SqliteStore::PurgeReportsBefore(int64_t cutoff) {
   return queue_->Run([&](SqliteDatabase& db) {
+    db.Prepare(OpsRollup::kNotePurge).Bind(1, OpsRollup::LastPurgedDay(cutoff)).Run();
     int64_t removed = 0;
     for (std::string_view sql :
          {"DELETE FROM ad_impressions WHERE id IN (SELECT id FROM ad_impressions WHERE receive_time < ?1 LIMIT ?2)",
@@ -370,24 +382,54 @@ int64_t SqliteStore::DatabaseBytes() {
   return ReaderDatabaseBytes();
 }
 
-OpsFigures SqliteStore::ReadOpsFigures(int64_t from, int64_t to) {
+OpsFigures SqliteStore::ReadOpsSnapshot(const std::function<OpsFigures(const OpsRollup::Select&)>& read) {
   std::lock_guard lock(readerMutex_);
   if (!reader_) reader_ = std::make_unique<SqliteDatabase>(file_);
-  OpsFigures figures;
+  auto select = [this](const OpsQuery& query, const std::vector<int64_t>& params) {
+    SqliteStatement& statement = reader_->Prepare(query.sql);
+    for (size_t i = 0; i < params.size(); ++i) statement.Bind(static_cast<int>(i + 1), params[i]);
+    std::vector<OpsCount> rows;
+    while (statement.Step()) rows.push_back({statement.Integer(0), statement.Text(1), statement.Integer(2)});
+    statement.Reset();
+    return rows;
+  };
   reader_->Execute("BEGIN");  // one snapshot for all the figures
   try {
-    for (int i = 0; i < static_cast<int>(OpsSeries::kCount); ++i) {
-      SqliteStatement& select = reader_->Prepare(kOpsQueries[i].sql);
-      if (kOpsQueries[i].ranged) select.Bind(1, from).Bind(2, to);
-      while (select.Step()) figures.series[i].push_back({select.Integer(0), select.Text(1), select.Integer(2)});
-      select.Reset();
-    }
+    OpsFigures figures = read(select);
     figures.databaseBytes = ReaderDatabaseBytes();
     reader_->Execute("COMMIT");
+    return figures;
   } catch (...) {
     reader_->ResetStatements();
     reader_->Execute("ROLLBACK");
     throw;
   }
+}
+
+OpsFigures SqliteStore::ReadOpsFigures(int64_t from, int64_t to) {
+  return ReadOpsSnapshot([&](const OpsRollup::Select& select) { return OpsRollup::ReadLive(select, from, to); });
+}
+
+OpsFigures SqliteStore::ReadOpsFiguresAt(int64_t from, int64_t to, int64_t now) {
+  OpsRollup::Fill fill;
+  OpsFigures figures =
+      ReadOpsSnapshot([&](const OpsRollup::Select& select) { return OpsRollup::Read(select, from, to, now, fill); });
+  if (fill.Empty()) return figures;
+  // A few hundred rows on the writer: the counting itself was done beside it, on the reader.
+  queue_->Run([&](SqliteDatabase& db) {
+    std::set<int64_t> added;
+    for (int64_t day : fill.days) {
+      db.Prepare(OpsRollup::kKeepDay).Bind(1, day).Run();
+      if (db.Changes() > 0) added.insert(day);  // else another read kept it first
+    }
+    for (const auto& [series, count] : fill.counts)
+      if (added.contains(count.day))
+        db.Prepare(OpsRollup::kKeepCount)
+            .Bind(1, count.day)
+            .Bind(2, int64_t{series})
+            .Bind(3, count.key)
+            .Bind(4, count.count)
+            .Run();
+  });
   return figures;
 }

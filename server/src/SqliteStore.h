@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "CommitQueue.h"
+#include "OpsRollup.h"
 #include "TrainerStore.h"
 
 class SqliteStore : public TrainerStore {
@@ -34,6 +35,8 @@ class SqliteStore : public TrainerStore {
   bool LoginThenWaits() const override { return false; }
   OpsFigures ReadOpsFigures(int64_t from, int64_t to) override;
   int64_t DatabaseBytes() override;
+  // Reads on the reader's connection; the days found missing are kept by the writer after.
+  OpsFigures ReadOpsFiguresAt(int64_t from, int64_t to, int64_t now) override;
 
  private:
   std::unique_ptr<CommitQueue> queue_;
@@ -42,4 +45,6 @@ class SqliteStore : public TrainerStore {
   std::mutex readerMutex_;
   std::unique_ptr<SqliteDatabase> reader_;
   int64_t ReaderDatabaseBytes();  // under readerMutex_
+  // `read` through one read transaction of the reader, with the database's size.
+  OpsFigures ReadOpsSnapshot(const std::function<OpsFigures(const OpsRollup::Select&)>& read);
 };

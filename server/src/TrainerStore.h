@@ -70,6 +70,9 @@ class TrainerStore {
   virtual OpsFigures ReadOpsFigures(int64_t from, int64_t to) = 0;
   // The database's size in bytes, cheaply (for the metrics).
   virtual int64_t DatabaseBytes() = 0;
+  // The same figures at `now`: the days that are over read from the store's rollup (OpsRollup),
+  // and kept there the first time they are asked for; the rest counted as ReadOpsFigures does.
+  virtual OpsFigures ReadOpsFiguresAt(int64_t from, int64_t to, int64_t now) = 0;
 };
 
 // How a store is opened.

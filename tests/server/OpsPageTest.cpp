@@ -9,8 +9,10 @@
 #include <map>
 #include <regex>
 
+#include "OpsPage.h"
 #include "OpsRange.h"
 #include "SeedDemoCommand.h"
+#include "TrainerStore.h"
 #include "server/ServerFixture.h"
 
 namespace servertest {
@@ -155,13 +157,14 @@ class OpsFiguresTest : public StoreTest {
     EXPECT_TRUE(result && result->status == 200);
     return result ? result->body : "";
   }
+
+  void ExpectTheCountsOfTheDatabase(int64_t first, int64_t last);
 };
 
-TEST_P(OpsFiguresTest, ThePageShowsTheCountsOfTheDatabase) {
-  if (database_.empty()) return;
-  int64_t today = kTestStartTime / kDay, first = today - 9;
-  std::string html = Page("?from=" + DayText(first) + "&to=" + DayText(today));
-  int64_t from = first * kDay, to = (today + 1) * kDay;
+// The page's figures of the days [first, last] against counts made now with SQL.
+void OpsFiguresTest::ExpectTheCountsOfTheDatabase(int64_t first, int64_t last) {
+  std::string html = Page("?from=" + DayText(first) + "&to=" + DayText(last));
+  int64_t from = first * kDay, to = (last + 1) * kDay;
   auto range = [&](const char* column) {
     return std::string(" WHERE ") + column + " >= " + std::to_string(from) + " AND " + column + " < " +
            std::to_string(to);
@@ -169,20 +172,33 @@ TEST_P(OpsFiguresTest, ThePageShowsTheCountsOfTheDatabase) {
   EXPECT_EQ(ElementNumber(html, "players"), QueryInteger("SELECT count(*) FROM users"));
   EXPECT_EQ(ElementNumber(html, "new-players"), QueryInteger("SELECT count(*) FROM users" + range("create_time")));
 
+  std::map<std::string, int64_t> joined = BarTitles(html, "Players");
   std::map<std::string, int64_t> active = BarTitles(html, "Daily active players");
   std::map<std::string, int64_t> formats = BarTitles(html, "Ad impressions by format");
+  std::map<std::string, int64_t> logins;  // by day: the chart draws the smaller countries together
+  for (auto& [title, count] : BarTitles(html, "Logins by country")) logins[title.substr(0, 10)] += count;
   ASSERT_FALSE(active.empty());
   ASSERT_FALSE(formats.empty());
-  for (int64_t day = first; day <= today; ++day) {
-    std::string during =
-        " receive_time >= " + std::to_string(day * kDay) + " AND receive_time < " + std::to_string((day + 1) * kDay);
-    int64_t players = QueryInteger("SELECT count(DISTINCT uid) FROM user_activities WHERE" + during);
-    EXPECT_EQ(active.contains(DayText(day)) ? active[DayText(day)] : 0, players) << DayText(day);
+  auto shown = [](std::map<std::string, int64_t>& bars, const std::string& key) {
+    return bars.contains(key) ? bars[key] : 0;
+  };
+  for (int64_t day = first; day <= last; ++day) {
+    std::string start = std::to_string(day * kDay), end = std::to_string((day + 1) * kDay);
+    std::string during = " receive_time >= " + start + " AND receive_time < " + end;
+    EXPECT_EQ(shown(active, DayText(day)),
+              QueryInteger("SELECT count(DISTINCT uid) FROM user_activities WHERE" + during))
+        << DayText(day);
+    EXPECT_EQ(shown(joined, DayText(day)),
+              QueryInteger("SELECT count(*) FROM users WHERE create_time >= " + start + " AND create_time < " + end))
+        << DayText(day);
+    EXPECT_EQ(shown(logins, DayText(day)),
+              QueryInteger("SELECT count(*) FROM sessions WHERE create_time >= " + start + " AND create_time < " + end))
+        << DayText(day);
     for (const char* format : {"banner", "interstitial", "incentive"}) {
-      int64_t shown = QueryInteger("SELECT count(*) FROM ad_impressions WHERE category = '" + std::string(format) +
-                                   "' AND" + during);
       std::string key = DayText(day) + " " + format;
-      EXPECT_EQ(formats.contains(key) ? formats[key] : 0, shown) << key;
+      EXPECT_EQ(shown(formats, key), QueryInteger("SELECT count(*) FROM ad_impressions WHERE category = '" +
+                                                  std::string(format) + "' AND" + during))
+          << key;
     }
   }
   // Shares of user types, as "(count)" in the legend.
@@ -191,6 +207,59 @@ TEST_P(OpsFiguresTest, ThePageShowsTheCountsOfTheDatabase) {
     ASSERT_TRUE(std::regex_search(html, found, std::regex(type + " [0-9.]+ % \\(([0-9 ]+)\\)"))) << type;
     EXPECT_EQ(PageNumber(found[1]), QueryInteger("SELECT count(*) FROM users WHERE utype = '" + type + "'")) << type;
   }
+}
+
+TEST_P(OpsFiguresTest, ThePageShowsTheCountsOfTheDatabase) {
+  if (database_.empty()) return;
+  int64_t today = kTestStartTime / kDay, first = today - 9;
+  ExpectTheCountsOfTheDatabase(first, today);  // the past days counted, and kept
+  EXPECT_EQ(QueryInteger("SELECT count(*) FROM ops_days"), 9) << "the days before today were kept";
+  ExpectTheCountsOfTheDatabase(first, today);  // read back from what was kept
+
+  // Today goes on: a new player logs in, and a report comes.
+  ASSERT_EQ(Login("a-device-of-today").status, 200);
+  Json report{{"uid", "demo1"},        {"app_pkg", "p"},     {"app_id", "a"},         {"app_version", "1.0.0"},
+              {"platform", "Android"}, {"country", nullptr}, {"timestamp_milli", "1"}};
+  ASSERT_EQ(BodyOf(Post("/qb_report/activities/user_active", report.dump()))["data"]["stored"], true);
+  ExpectTheCountsOfTheDatabase(first, today);
+
+  // The next day, today is over and kept with what it had.
+  now_ += kDay;
+  ExpectTheCountsOfTheDatabase(first, today + 1);
+  EXPECT_EQ(QueryInteger("SELECT count(*) FROM ops_days"), 10);
+  ExpectTheCountsOfTheDatabase(first, today + 1);
+}
+
+// The figures through the kept days equal the plain count of the tables for any range, also
+// once retention thinned some days and after a seeding wrote more rows into past days.
+TEST_P(OpsFiguresTest, KeptDaysAgreeWithTheTablesAfterRetentionAndAnotherSeeding) {
+  if (database_.empty()) return;
+  StopServer();
+  std::unique_ptr<TrainerStore> store = OpenTrainerStore(database_);
+  int64_t now = kTestStartTime, today = now / kDay;
+  struct Range {
+    int64_t from, to;
+  } ranges[] = {
+      {(today - 11) * kDay, (today + 1) * kDay},        // all, today too
+      {(today - 6) * kDay, (today - 2) * kDay},         // past days only
+      {(today - 8) * kDay + kDay / 3, now - kDay / 2},  // ragged ends
+  };
+  auto expectAgreement = [&](const char* when) {
+    for (const Range& range : ranges)
+      for (int read = 0; read < 2; ++read) {  // counted and kept, then read back
+        OpsFigures kept = store->ReadOpsFiguresAt(range.from, range.to, now);
+        OpsFigures counted = store->ReadOpsFigures(range.from, range.to);
+        for (int series = 0; series < static_cast<int>(OpsSeries::kCount); ++series)
+          EXPECT_EQ(kept.series[series], counted.series[series])
+              << when << ", series " << series << ", from " << range.from << ", read " << read;
+      }
+  };
+  expectAgreement("as seeded");
+  while (store->PurgeReportsBefore((today - 7) * kDay + kDay / 2) > 0) {
+  }
+  expectAgreement("after retention");
+  SeedDemo({.database = database_, .players = 60, .days = 12, .seed = 8, .now = now});
+  expectAgreement("after another seeding");
 }
 
 TEST_P(OpsFiguresTest, WhatClientsSentIsEscapedOnThePage) {
@@ -207,6 +276,21 @@ TEST_P(OpsFiguresTest, WhatClientsSentIsEscapedOnThePage) {
 }
 
 IT_STORE_TEST_SUITE(OpsFiguresTest);
+
+TEST(OpsHealthTest, LatencyIsShownAsTheBoundOfItsBucketAndPastTheLastBoundAsAbove) {
+  struct Case {
+    double milliseconds;
+    const char* shown;
+  } cases[] = {{0.8, "&le; 1 ms"}, {4'000, "&le; 5000 ms"}, {60'000, "&gt; 5000 ms"}};
+  for (const Case& c : cases) {
+    ServerLog log;
+    HttpRoutes routes(log);
+    routes.Metrics().Record(0, 200, c.milliseconds);
+    std::string html = OpsPage::Render(OpsFigures{}, OpsRange{.firstDay = 0, .days = 1}, {0, &routes});
+    EXPECT_NE(html.find("latency p99</td><td class=\"n\">" + std::string(c.shown) + "<"), std::string::npos)
+        << c.milliseconds;
+  }
+}
 
 // --- in a real browser
 

@@ -2,6 +2,7 @@
 // ones stay and are still known as stored; a setting of 0 keeps everything.
 #include <gtest/gtest.h>
 
+#include "OpsRange.h"
 #include "ReportRetention.h"
 #include "TokenUtils.h"
 #include "server/ServerFixture.h"
@@ -58,6 +59,29 @@ TEST_P(ReportRetentionTest, ReportsReceivedBeforeTheCutoffGoAndNewerOnesStay) {
   EXPECT_EQ(store->StoreImpressions(recent, now).stored, 0) << "what stays is still known as stored";
   EXPECT_EQ(store->StoreActivity(Activity("recent"), now).stored, 0);
   EXPECT_EQ(retention.RunOnce(), 0) << "nothing older is left";
+}
+
+TEST_P(ReportRetentionTest, TheDaysOverAreKeptForTheOperationsPageWithTheirLogins) {
+  TempDir dir;
+  std::string database = NewDatabase(GetParam(), dir);
+  if (database.empty()) return;  // skipped
+  std::unique_ptr<TrainerStore> store = OpenTrainerStore(database);
+  const int64_t now = kTestStartTime, today = now / kDay;
+  LoginProfile profile;
+  profile.device_id = "d1";
+  profile.country = "DE";
+  store->Login(profile, "u_money", "token-1", now - kDay, now + kDay);
+  store->Login(profile, "u_money", "token-2", now, now + kDay);
+
+  ReportRetention retention(
+      *store, [&] { return now; }, [] { return int64_t{0}; }, [](const std::string&) {});
+  retention.KeepFinishedDays();
+  EXPECT_EQ(QueryInteger(database, "SELECT count(*) FROM ops_days"), OpsRange::kMaxDays) << "all the page can show";
+  EXPECT_EQ(QueryInteger(database, "SELECT max(day) FROM ops_days"), today - 1) << "not today, which goes on";
+  EXPECT_EQ(QueryInteger(database, "SELECT value FROM ops_daily WHERE series = " +
+                                       std::to_string(static_cast<int>(OpsSeries::kLogins)) +
+                                       " AND key = 'DE' AND day = " + std::to_string(today - 1)),
+            1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ReportRetentionTest, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
