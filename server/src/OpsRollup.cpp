@@ -44,8 +44,8 @@ void CountLive(const OpsRollup::Select& select, int series, int64_t from, int64_
 // What a read takes from where: [first, end) are the whole days of the range that are over.
 struct Plan {
   int64_t from, to, first, end = 0, purged = -1;
-  std::set<int64_t> kept;
-  std::vector<DayRun> missing;
+  std::set<int64_t> kept{};
+  std::vector<DayRun> missing{};
 };
 
 std::vector<OpsCount> ReadSeries(const OpsRollup::Select& select, int series, const Plan& plan, OpsRollup::Fill& fill) {
