@@ -37,7 +37,8 @@ if [ -n "${SERVER_DB_DIR:-}" ]; then
 fi
 server_pid="" ceiling_pid=""
 cleanup() {
-  for pid in $server_pid $ceiling_pid; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+  # A server ended by the signal makes its wait fail: that must not end the cleanup under set -e.
+  for pid in $server_pid $ceiling_pid; do { kill "$pid" && wait "$pid"; } 2>/dev/null || true; done
   rm -rf "$work" "$db_dir"
 }
 trap cleanup EXIT
