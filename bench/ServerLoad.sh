@@ -13,7 +13,9 @@
 # server's --threads (default 2, one per CPU it gets), SERVER_CONFIG its settings file (default the
 # shipped one). SERVER_BEFORE names an earlier build of trainer-server to measure in the same run,
 # route by route before this one, each on a fresh database, for a before-and-after comparison
-# (the targets are checked on TRAINER_SERVER alone).
+# (the targets are checked on TRAINER_SERVER alone). SERVER_DB_DIR puts the databases in that
+# folder instead of the temporary one, e.g. one under /dev/shm: with the log's sync nearly free,
+# a run shows what the code does apart from the disk's sync time.
 set -euo pipefail
 
 server_bin=${1:?usage: ServerLoad.sh TRAINER_SERVER [TOOLS_DIR]}
@@ -28,10 +30,16 @@ for tool in HttpLoad FixedReplyServer; do
 done
 
 work=$(mktemp -d)
+db_dir=$work
+if [ -n "${SERVER_DB_DIR:-}" ]; then
+  mkdir -p "$SERVER_DB_DIR"
+  db_dir=$(mktemp -d "$SERVER_DB_DIR/server-load.XXXXXX")
+fi
 server_pid="" ceiling_pid=""
 cleanup() {
-  for pid in $server_pid $ceiling_pid; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
+  # A server ended by the signal makes its wait fail: that must not end the cleanup under set -e.
+  for pid in $server_pid $ceiling_pid; do { kill "$pid" && wait "$pid"; } 2>/dev/null || true; done
+  rm -rf "$work" "$db_dir"
 }
 trap cleanup EXIT
 
@@ -56,8 +64,8 @@ start_ceiling() {
 
 # start_server [BINARY]: a fresh database, the shipped settings, the request log on in a file.
 start_server() {
-  rm -f "$work"/load.db*
-  "${server_cpus[@]}" "${1:-$server_bin}" --listen 127.0.0.1:0 --db "$work/load.db" --threads "$server_threads" \
+  rm -f "$db_dir"/load.db*
+  "${server_cpus[@]}" "${1:-$server_bin}" --listen 127.0.0.1:0 --db "$db_dir/load.db" --threads "$server_threads" \
     --config "$server_config" 2>"$work/server.log" &
   server_pid=$!
   wait_for_port "$work/server.log"
@@ -90,7 +98,7 @@ check() {  # check DESCRIPTION CONDITION...
 holds() { awk "BEGIN {exit !($1)}"; }
 
 timestamp="/qb_auth/timestamp?app_id=it_948a8fc50fa0c628&app_pkg=com.example.idletrainer&country=US"
-echo "trainer-server load on loopback, ${seconds}s per run${server_cpus:+, servers on CPUs 0-1}"
+echo "trainer-server load on loopback, ${seconds}s per run${server_cpus:+, servers on CPUs 0-1}, databases in $db_dir"
 start_ceiling
 start_server
 server_port=$port

@@ -31,12 +31,12 @@ CommitQueue::~CommitQueue() {
   checkpointThread_.join();
 }
 
-void CommitQueue::Post(Job job, Done done) {
+void CommitQueue::Post(Job job, Done done, Committed committed) {
   bool wasIdle = false;
   {
     std::lock_guard lock(mutex_);
     wasIdle = queue_.empty();
-    queue_.push_back(Pending{std::move(job), std::move(done), nullptr});
+    queue_.push_back(Pending{std::move(job), std::move(done), std::move(committed), nullptr});
   }
   // Only an empty queue can have the writer asleep: it looks at the queue again after each batch.
   if (wasIdle) wake_.notify_one();
@@ -126,7 +126,8 @@ void CommitQueue::CheckpointLoop() {
 }
 
 // Everything committed so far shares one sync; its jobs are told in order, failed ones too (they
-// wait their turn so that completions keep the posting order).
+// wait their turn so that completions keep the posting order). The commits are told before the
+// sync, so that their callers' work runs beside it.
 void CommitQueue::SyncLoop() {
   for (;;) {
     std::deque<Pending> batch;
@@ -136,6 +137,8 @@ void CommitQueue::SyncLoop() {
       if (committed_.empty()) return;  // the writer stopped, and every commit was told
       batch.swap(committed_);
     }
+    for (Pending& pending : batch)
+      if (pending.committed && !pending.error) pending.committed();
     std::exception_ptr failure;
     try {
       db_->SyncLog();

@@ -28,6 +28,9 @@ class CommitQueue {
   using Job = std::function<void(SqliteDatabase&)>;
   // Told the job's failure (its changes rolled back) or the commit's, or null once committed.
   using Done = std::function<void(std::exception_ptr)>;
+  // Told that the job's transaction committed, before its log is synced: what follows from the
+  // result can be prepared beside the sync, but nothing of it may leave the server before `done`.
+  using Committed = std::function<void()>;
 
   // Log pages that start a checkpoint (16 MiB of 4 KiB pages: four times SQLite's own, since
   // each checkpoint costs two syncs of its own beside those of the commits); past
@@ -44,8 +47,10 @@ class CommitQueue {
 
   // Runs job(db) on the writer thread and returns at once; done runs on the queue's sync thread
   // once the commit is on disk, in the order the jobs were posted, so it must only hand the result
-  // on (no waiting, no heavy work: the next sync waits for it).
-  void Post(Job job, Done done);
+  // on (no waiting, no heavy work: the next sync waits for it). `committed`, when given, runs on
+  // the same thread just before that sync starts, when the job and its commit succeeded, under
+  // the same rule.
+  void Post(Job job, Done done, Committed committed = nullptr);
 
   // Runs job(db) on the writer thread and returns its result once committed. An exception of the
   // job (its changes rolled back) or of the commit is rethrown here.
@@ -56,6 +61,7 @@ class CommitQueue {
   struct Pending {
     Job job;
     Done done;
+    Committed committed;
     std::exception_ptr error;
   };
 

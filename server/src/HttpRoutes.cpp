@@ -1,7 +1,9 @@
 #include "HttpRoutes.h"
 
 #include <exception>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "ApiError.h"
 #include "StoreError.h"
@@ -68,16 +70,27 @@ HttpReply HttpRoutes::Run(const Route& route, const HttpCall& call) const {
   return Guarded([&] { return route.replyHandler ? route.replyHandler(call) : JsonReply(route, route.handler(call)); });
 }
 
-void HttpRoutes::RunLater(const Route& route, const HttpCall& call,
-                          std::function<void(std::function<HttpReply()>)> deliver) const {
+void HttpRoutes::RunLater(const Route& route, const HttpCall& call, std::function<void(std::function<void()>)> post,
+                          std::function<void(HttpReply)> send) const {
+  auto fail = [this](std::exception_ptr failure) {
+    return Guarded([&]() -> HttpReply { std::rethrow_exception(failure); });
+  };
+  auto prepared = std::make_shared<std::optional<HttpReply>>();  // touched by the steps alone
+  Later later{[this, &route, post, prepared](Finish finish) {
+                post([this, &route, prepared, finish = std::move(finish)] {
+                  prepared->emplace(Guarded([&] { return JsonReply(route, finish()); }));
+                });
+              },
+              [post, send, prepared, fail](std::exception_ptr failure) {
+                post([send, prepared, fail, failure] {
+                  if (failure || !*prepared) return send(fail(failure));
+                  send(std::move(**prepared));
+                });
+              }};
   try {
-    route.later(call, [this, &route, deliver](Finish finish) {
-      deliver(
-          [this, &route, finish = std::move(finish)] { return Guarded([&] { return JsonReply(route, finish()); }); });
-    });
+    route.later(call, std::move(later));
   } catch (...) {
-    std::exception_ptr failure = std::current_exception();
-    deliver([this, failure] { return Guarded([&]() -> HttpReply { std::rethrow_exception(failure); }); });
+    post([send, fail, failure = std::current_exception()] { send(fail(failure)); });
   }
 }
 

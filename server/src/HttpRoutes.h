@@ -6,6 +6,7 @@
 // the database, on the worker pool.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,10 +38,16 @@ class HttpRoutes {
   using Handler = std::function<std::string(const HttpCall&)>;
   // The rest of a reply that waited: returns the JSON text of a 200 or throws, as a Handler does.
   using Finish = std::function<std::string()>;
-  // A handler that does not wait on the database: it calls `then` once, from any thread, when the
-  // reply can be finished, or throws before calling it. What it reads of the call must be copied
-  // before it returns.
-  using LaterHandler = std::function<void(const HttpCall&, std::function<void(Finish)> then)>;
+  // How a later handler ends, from any thread: `prepare` once the reply can be made, though not
+  // yet sent (its change committed, not yet durable), then `release` once it may be sent (null),
+  // or with the failure whose reply goes instead (prepared or not).
+  struct Later {
+    std::function<void(Finish)> prepare;
+    std::function<void(std::exception_ptr)> release;
+  };
+  // A handler that does not wait on the database: it ends by `later`, or throws before using it.
+  // What it reads of the call must be copied before it returns.
+  using LaterHandler = std::function<void(const HttpCall&, Later later)>;
   // A handler that makes the whole reply (status, type, headers), for pages rather than JSON.
   using ReplyHandler = std::function<HttpReply(const HttpCall&)>;
 
@@ -69,10 +76,12 @@ class HttpRoutes {
   Match Find(std::string_view method, std::string_view path, bool hasBody) const;
   // Runs the route's handler, turning its failures into their replies.
   HttpReply Run(const Route& route, const HttpCall& call) const;
-  // Starts the route's later handler; `deliver` gets, from any thread, what makes the reply
-  // (failures turned into their replies) and must run it where the reply's work belongs.
-  void RunLater(const Route& route, const HttpCall& call,
-                std::function<void(std::function<HttpReply()>)> deliver) const;
+  // Starts the route's later handler. `post` gets, from any thread, the steps of the reply (its
+  // making, then its sending), which it must run in order where the reply's work belongs (one
+  // connection's strand: the steps share a state); the last step calls `send` with the reply,
+  // failures turned into their replies.
+  void RunLater(const Route& route, const HttpCall& call, std::function<void(std::function<void()>)> post,
+                std::function<void(HttpReply)> send) const;
 
   // The error object {"code", "message"} of a refusal.
   static HttpReply Refusal(int status, std::string_view message);

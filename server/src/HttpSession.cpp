@@ -220,12 +220,14 @@ void HttpSession::Dispatch(const HttpRoutes::Route& route) {
 
 // The handler only starts the request (on this I/O thread, or on a worker where starting it
 // waits); whoever finishes it (the store's writer) hands the reply's remaining work back to this
-// connection's I/O thread, so no thread waits on a commit.
+// connection's I/O thread, so no thread waits on a commit: the reply is made there while the
+// store syncs, and sent once the store says so.
 void HttpSession::DispatchLater(const HttpRoutes::Route& route) {
   auto start = [self = shared_from_this(), &route] {
-    self->shared_.routes.RunLater(route, self->call_, [self](std::function<HttpReply()> make) {
-      asio::post(self->socket_.get_executor(), [self, make = std::move(make)] { self->Reply(make()); });
-    });
+    self->shared_.routes.RunLater(
+        route, self->call_,
+        [self](std::function<void()> step) { asio::post(self->socket_.get_executor(), std::move(step)); },
+        [self](HttpReply reply) { self->Reply(std::move(reply)); });
   };
   if (route.waits)
     asio::post(shared_.workers, std::move(start));

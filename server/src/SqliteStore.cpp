@@ -270,6 +270,15 @@ void SqliteStore::LoginThen(const LoginProfile& profile, const std::string& utyp
                });
 }
 
+void SqliteStore::LoginStaged(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
+                              int64_t now, int64_t expireTime, std::function<void(UserRecord)> committed,
+                              std::function<void(std::exception_ptr)> durable) {
+  auto user = std::make_shared<std::optional<UserRecord>>();
+  queue_->Post([user, profile, utype, tokenHash, now, expireTime](
+                   SqliteDatabase& db) { user->emplace(LoginUser(db, profile, utype, tokenHash, now, expireTime)); },
+               std::move(durable), [user, committed = std::move(committed)] { committed(std::move(**user)); });
+}
+
 std::optional<UserRecord> SqliteStore::LinkAccount(const std::string& uid, const std::string& tokenHash,
                                                    const std::string& credential, const std::string& accessTokenHash,
                                                    int64_t now) {

@@ -139,16 +139,19 @@ std::string TrainerApi::AuthUser(std::string_view body) {
   return LoginReply(user, token, *config);
 }
 
-void TrainerApi::AuthUserThen(std::string_view body, std::function<void(std::function<std::string()>)> then) {
+void TrainerApi::AuthUserThen(std::string_view body, std::function<void(std::function<std::string()>)> prepare,
+                              std::function<void(std::exception_ptr)> release) {
   LoginProfile profile = ReadLoginProfile(ParseObject(body));
   std::shared_ptr<const ServerConfig> config = config_.Current();
   std::string token = TokenUtils::NewSessionToken();
   int64_t now = clock_();
   std::string utype = config->user_types.TypeOf(profile);
-  store_.LoginThen(profile, utype, TokenUtils::Sha256Hex(token), now, now + config->session_ttl_seconds * 1000,
-                   [this, config, token, then = std::move(then)](TrainerStore::UserResult user) {
-                     then([this, config, token, user = std::move(user)] { return LoginReply(user(), token, *config); });
-                   });
+  store_.LoginStaged(
+      profile, utype, TokenUtils::Sha256Hex(token), now, now + config->session_ttl_seconds * 1000,
+      [this, config, token, prepare = std::move(prepare)](UserRecord user) {
+        prepare([this, config, token, user = std::move(user)] { return LoginReply(user, token, *config); });
+      },
+      std::move(release));
 }
 
 // The token (hexadecimal) and the two texts (Base64) hold nothing that JSON escapes, so the

@@ -26,9 +26,11 @@ class TrainerApi {
   // POST /qb_auth/auth_user: the encrypted envelope {"meta", "data"}.
   std::string AuthUser(std::string_view body);
   // The same without waiting on the store: parses the body and starts the login (or throws), then
-  // `then` gets, once the login is committed, what makes the reply (the JSON work and the
-  // encryption), to be run off the store's thread.
-  void AuthUserThen(std::string_view body, std::function<void(std::function<std::string()>)> then);
+  // `prepare` gets, once the login is committed, what makes the reply (the JSON work and the
+  // encryption), to be run off the store's thread while the change is made durable; `release`
+  // follows with null once it is (the reply may go), or with the failure that replaces it.
+  void AuthUserThen(std::string_view body, std::function<void(std::function<std::string()>)> prepare,
+                    std::function<void(std::exception_ptr)> release);
   // POST /qb_auth/auth_co, with the "Authorization" header's text: {"user": {...}}.
   std::string AuthCo(std::string_view body, std::string_view authorization);
   // POST /qb_auth/auth_reattrb: stores the user's country.

@@ -141,11 +141,12 @@ void TrainerServer::AddRoutes() {
   };
   // The game's most frequent request first: the table is searched in order.
   get("/qb_auth/timestamp", false, [this](const HttpCall&) { return api_.Timestamp(); });
-  routes_.Add(
-      Route{.method = "POST",
-            .path = "/qb_auth/auth_user",
-            .waits = store_->LoginThenWaits(),
-            .later = [this](const HttpCall& call, auto then) { api_.AuthUserThen(call.body, std::move(then)); }});
+  routes_.Add(Route{.method = "POST",
+                    .path = "/qb_auth/auth_user",
+                    .waits = store_->LoginThenWaits(),
+                    .later = [this](const HttpCall& call, HttpRoutes::Later later) {
+                      api_.AuthUserThen(call.body, std::move(later.prepare), std::move(later.release));
+                    }});
   post("/qb_auth/auth_co", [this](const HttpCall& call) { return api_.AuthCo(call.body, call.authorization); });
   post("/qb_auth/auth_reattrb", [this](const HttpCall& call) { return api_.AuthReattrb(call.body); });
   post("/qb_report/ads_imp/top_on", [this](const HttpCall& call) { return api_.AdsImpressions(call.body); });

@@ -18,6 +18,22 @@ void TrainerStore::LoginThen(const LoginProfile& profile, const std::string& uty
   });
 }
 
+void TrainerStore::LoginStaged(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
+                               int64_t now, int64_t expireTime, std::function<void(UserRecord)> committed,
+                               std::function<void(std::exception_ptr)> durable) {
+  LoginThen(profile, utype, tokenHash, now, expireTime,
+            [committed = std::move(committed), durable = std::move(durable)](UserResult user) {
+              std::optional<UserRecord> record;
+              try {
+                record = user();
+              } catch (...) {
+                return durable(std::current_exception());
+              }
+              committed(std::move(*record));
+              durable(nullptr);
+            });
+}
+
 bool IsPostgresUri(const std::string& database) {
   return database.starts_with("postgresql://") || database.starts_with("postgres://");
 }

@@ -62,6 +62,14 @@ class TrainerStore {
   // runs Login on the calling thread.
   virtual void LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
                          int64_t now, int64_t expireTime, std::function<void(UserResult)> done);
+  // LoginThen in two steps, so that a reply can be made while the change is made durable:
+  // `committed` gets the user once the change is committed, maybe before it is on disk (nothing of
+  // the reply may be sent yet); `durable` follows, with null once it is on disk, or with the
+  // failure, which also comes alone when the login failed. Both on whatever thread finished the
+  // step, and only to hand it on. This default runs LoginThen and tells both at its end.
+  virtual void LoginStaged(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
+                           int64_t now, int64_t expireTime, std::function<void(UserRecord)> committed,
+                           std::function<void(std::exception_ptr)> durable);
   // Whether LoginThen blocks its caller until the commit (then it belongs off the I/O threads).
   virtual bool LoginThenWaits() const { return true; }
 

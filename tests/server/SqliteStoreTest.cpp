@@ -1,13 +1,15 @@
 // The SQLite store's files: the database and its log are readable by their owner only, whatever
 // the process's umask, and the log does not grow past a bound under a writer that never rests.
-// Its writer's completions come in order, after the commit, with each job's own failure. A login
-// of a known device brings its profile up to date.
+// Its writer's completions come in order, after the commit, with each job's own failure, and its
+// commit notices before them. A login of a known device brings its profile up to date.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <future>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "CommitQueue.h"
@@ -77,6 +79,39 @@ TEST(SqliteStoreTest, PostedJobsCompleteInOrderAfterTheirCommit) {
     all.get_future().wait();
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"a committed rows=2", "b failed rows=2", "c committed rows=2"}));
+}
+
+// The commit notices of a batch come before any of its completions (they run beside the sync),
+// and only for the jobs that committed.
+TEST(SqliteStoreTest, CommitNoticesPrecedeTheSyncsCompletionsAndSkipFailedJobs) {
+  TempDir dir;
+  auto db = std::make_unique<SqliteDatabase>(dir.path() / "queue.db");
+  db->Execute("CREATE TABLE t (v INTEGER)");
+  std::mutex mutex;
+  std::vector<std::string> seen;
+  std::promise<void> all;
+  {
+    CommitQueue queue(std::move(db));
+    auto note = [&](std::string what) {
+      std::lock_guard lock(mutex);
+      seen.push_back(std::move(what));
+    };
+    auto insert = [](SqliteDatabase& db) { db.Prepare("INSERT INTO t VALUES (1)").Run(); };
+    auto fail = [](SqliteDatabase&) { throw std::runtime_error("refused"); };
+    std::promise<void> release;
+    queue.Post([&](SqliteDatabase&) { release.get_future().wait(); }, [](std::exception_ptr) {});
+    for (auto [name, job] : {std::pair<std::string, CommitQueue::Job>{"a", insert}, {"b", fail}, {"c", insert}})
+      queue.Post(
+          job,
+          [&, name](std::exception_ptr error) {
+            note(name + (error ? " failed" : " durable"));
+            if (name == "c") all.set_value();
+          },
+          [&, name] { note(name + " committed"); });
+    release.set_value();
+    all.get_future().wait();
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"a committed", "c committed", "a durable", "b failed", "c durable"}));
 }
 
 // Jobs posted faster than they commit keep the writer busy without a pause, which a checkpoint
@@ -152,7 +187,7 @@ TEST(SqliteStoreTest, ALaterLoginBringsTheDevicesCountryAndTypeUpToDate) {
   }
 }
 
-TEST(SqliteStoreTest, LoginThenFindsTheUserOfLoginAndItsSession) {
+TEST(SqliteStoreTest, LoginThenAndLoginStagedFindTheUserOfLoginAndItsSession) {
   TempDir dir;
   SqliteStore store(dir.path() / "trainer.db");
   LoginProfile profile;
@@ -171,6 +206,19 @@ TEST(SqliteStoreTest, LoginThenFindsTheUserOfLoginAndItsSession) {
   EXPECT_EQ(later.get_future().get().uid, first.uid);
   EXPECT_TRUE(store.LinkAccount(first.uid, TokenUtils::Sha256Hex("two"), "cred", TokenUtils::Sha256Hex("access"),
                                 kTestStartTime + 2));
+
+  // In two steps: the user at the commit, then word that it is durable, on the same thread.
+  std::optional<UserRecord> committed;
+  std::promise<std::exception_ptr> durable;
+  store.LoginStaged(
+      profile, "u_money", TokenUtils::Sha256Hex("three"), kTestStartTime + 3, kTestStartTime + 1000,
+      [&](UserRecord user) { committed = std::move(user); },
+      [&](std::exception_ptr error) { durable.set_value(error); });
+  EXPECT_EQ(durable.get_future().get(), nullptr);
+  ASSERT_TRUE(committed);
+  EXPECT_EQ(committed->uid, first.uid);
+  EXPECT_TRUE(store.LinkAccount(first.uid, TokenUtils::Sha256Hex("three"), "cred", TokenUtils::Sha256Hex("access"),
+                                kTestStartTime + 4));
 }
 
 }  // namespace
