@@ -52,7 +52,9 @@ TEST(HttpRoutesTest, ALaterReplyIsSentAtItsReleaseOrReplacedByItsFailure) {
     }
     ASSERT_TRUE(sent) << c.name;
     EXPECT_EQ(sent->status, c.status) << c.name;
-    if (c.status == 200) EXPECT_EQ(sent->body, "{\"ok\":1}") << c.name;
+    if (c.status == 200) {
+      EXPECT_EQ(sent->body, "{\"ok\":1}") << c.name;
+    }
   }
 }
 
