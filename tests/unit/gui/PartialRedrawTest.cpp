@@ -200,6 +200,23 @@ TEST_P(PartialRedrawTest, WhatTheOpaqueBackdropCoversIsNotDrawn) {
   EXPECT_FALSE(check.Canvas().LastFrame().drawn) << "so hiding it changes nothing";
 }
 
+// A still opaque picture on the backdrop (a stage) with art over it: where something moves over
+// the stage, the backdrop itself is hidden, and the texture holding the stack stands in for the
+// stage and its art together.
+TEST_P(PartialRedrawTest, WhatMovesOverAnOpaquePictureOnTheBackdropIsRedrawnFromTheStack) {
+  MakeSprite("Backdrop", backdrop->gameObject()->Parent(), {0, 300}, {1080, 800}, 1);
+  gui::Sprite* art = MakeSprite("Frame", backdrop->gameObject()->Parent(), {-100, 300}, {600, 400}, 2);
+  layer->SetDepth(3);
+  Check("the stage put up");
+  const std::vector<engine::Vec2> path{{-200, 250}, {-150, 300}, {0, 320}, {100, 200}, {140, 180}};
+  for (size_t i = 0; i < path.size(); ++i) {
+    disc->gameObject()->SetLocalPosition({path[i].x, path[i].y, 0});
+    if (i == 3) art->SetColor({0.5f, 0.8f, 0.3f, 1});  // the stack changes: drawn into a new texture
+    for (int frameNumber = 0; frameNumber < 2; ++frameNumber)
+      Check("over the stage, step " + std::to_string(i) + ", frame " + std::to_string(frameNumber));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(OnTheOutputAndInATarget, PartialRedrawTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "OwnTarget" : "Output"; });
 
