@@ -362,6 +362,26 @@ void Canvas::DrawTexture(const TextureView& texture, const RectF& source, const 
   SDL_RenderCopyF(renderer_, native, &src, &dst);
 }
 
+void Canvas::DrawTextureTurned(const TextureView& texture, const RectF& source, const RectF& target, float degrees,
+                               bool flipped, engine::Color tint, BlendMode blend) {
+  if (!texture || target.IsEmpty() || source.IsEmpty()) return;
+  if (recordingOn_) {
+    CanvasTexture* t = texture.texture;
+    recording_->current.AddTurned(t, t->serial, source, target, degrees, flipped, Packed(tint), blend,
+                                  clipped_ ? clip_ : Whole());
+    return;
+  }
+  // Blended whatever the texture: the corners the turn uncovers keep what lies under them.
+  SDL_Texture* native = texture.texture->texture;
+  SDL_SetTextureBlendMode(native, Native(blend));
+  SDL_SetTextureColorMod(native, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(native, Channel(tint.a));
+  SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+               static_cast<int>(source.height)};
+  SDL_FRect dst{target.x, target.y, target.width, target.height};
+  SDL_RenderCopyExF(renderer_, native, &src, &dst, degrees, nullptr, flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
 void Canvas::DrawTriangles(const TextureView& texture, std::span<const Vertex> vertices, std::span<const int> indices,
                            BlendMode blend) {
   if (vertices.empty()) return;

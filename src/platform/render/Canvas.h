@@ -110,6 +110,11 @@ class Canvas {
   // `source` in the texture's pixels; the texture is stretched over `target` when sizes differ.
   void DrawTexture(const TextureView& texture, const RectF& source, const RectF& target, engine::Color tint,
                    BlendMode blend = BlendMode::Blend);
+  // The texture over `target` turned by `degrees` clockwise about the target's centre, mirrored
+  // top to bottom when `flipped`: a sprite that turns, several times cheaper to draw so on the
+  // software renderer than as two triangles.
+  void DrawTextureTurned(const TextureView& texture, const RectF& source, const RectF& target, float degrees,
+                         bool flipped, engine::Color tint, BlendMode blend = BlendMode::Blend);
   // Triangles with per-vertex colours; untextured when the view is empty.
   void DrawTriangles(const TextureView& texture, std::span<const Vertex> vertices, std::span<const int> indices,
                      BlendMode blend = BlendMode::Blend);

@@ -224,6 +224,10 @@ void Canvas::Draw(const DrawCommand& command, const FrameRecord& record, const R
       DrawTexture({command.texture, command.texture->width, command.texture->height}, command.source, command.target,
                   color(command.color), command.blend);
       break;
+    case DrawCommand::Kind::Turned:
+      DrawTextureTurned({command.texture, command.texture->width, command.texture->height}, command.source,
+                        command.target, command.degrees, command.flipped, color(command.color), command.blend);
+      break;
     case DrawCommand::Kind::Triangles:
       DrawTriangles({command.texture, command.texture ? command.texture->width : 0,
                      command.texture ? command.texture->height : 0},
