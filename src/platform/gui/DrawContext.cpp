@@ -40,9 +40,11 @@ render::RectF SourcePixels(const render::TextureView& texture, const Rect& sourc
           std::round(source.Height() * th)};
 }
 
-// A quad the transform turns (and scales, even mirrors) but does not shear: one turned copy,
-// its size and centre on whole pixels (where the renderer puts a turned copy down anyway, the
-// centre then within half a pixel of its place). False for a sheared or tiny one.
+// A quad the transform turns (and scales, even mirrors) but does not shear, or so little that
+// no corner moves by more than half a pixel: one turned copy, on the line halfway between its
+// two sides' directions, its size and centre on whole pixels (where the renderer puts a turned
+// copy down anyway, the centre then within half a pixel of its place). False for a sheared or
+// tiny quad.
 bool DrawTurnedQuad(const DrawContext& context, const render::TextureView& texture, const Rect& source,
                     const Rect& target, engine::Color color) {
   const Affine2D& m = context.toPixels;
@@ -51,10 +53,15 @@ bool DrawTurnedQuad(const DrawContext& context, const render::TextureView& textu
   engine::Vec2 across{topRight.x - topLeft.x, topRight.y - topLeft.y};
   engine::Vec2 down{bottomLeft.x - topLeft.x, bottomLeft.y - topLeft.y};
   float width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
-  if (width < 1 || height < 1 || std::abs(across.x * down.x + across.y * down.y) > 1e-3f * width * height) return false;
+  if (width < 1 || height < 1) return false;
+  engine::Vec2 u{across.x / width, across.y / width}, v{down.x / height, down.y / height};
+  // The shear: the cosine of the angle between the sides, which moves the far corners by about
+  // a quarter of it times the sides' lengths.
+  if (std::abs(u.x * v.x + u.y * v.y) * (width + height) > 2) return false;
   // Down runs a quarter turn clockwise from across unless the quad is mirrored.
-  bool flipped = across.x * down.y - across.y * down.x < 0;
-  float degrees = std::atan2(across.y, across.x) * kDegreesPerRadian;
+  bool flipped = u.x * v.y - u.y * v.x < 0;
+  engine::Vec2 downTurnedBack = flipped ? engine::Vec2{-v.y, v.x} : engine::Vec2{v.y, -v.x};
+  float degrees = std::atan2(u.y + downTurnedBack.y, u.x + downTurnedBack.x) * kDegreesPerRadian;
   engine::Vec2 centre = m.Apply({(target.xMin + target.xMax) / 2, (target.yMin + target.yMax) / 2});
   float w = std::round(width), h = std::round(height);
   render::RectF box{std::round(centre.x - w / 2), std::round(centre.y - h / 2), w, h};
