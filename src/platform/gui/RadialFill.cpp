@@ -10,9 +10,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kQuarter = kPi / 2;
-// A unit coordinate this close to 0, ½ or 1 lies on the quarters' grid (sin and cos of whole
-// quarters are not exact in floats).
-constexpr float kOnGrid = 1e-4f;
 
 // Where the ray from the centre at `angle` (radians clockwise from up) leaves the unit square
 // (y up).
@@ -22,18 +19,6 @@ engine::Vec2 EdgePoint(float angle) {
   return {0.5f + dx * t, 0.5f + dy * t};
 }
 
-// One axis of the rectangle in output pixels: its edges and middle on whole pixels, as a plain
-// copy puts them, and what lies between them in proportion.
-struct SnappedAxis {
-  std::array<float, 3> grid;  // at 0, ½ and 1
-
-  float At(float u) const {
-    for (int i = 0; i < 3; ++i)
-      if (std::abs(u - 0.5f * static_cast<float>(i)) < kOnGrid) return grid[static_cast<size_t>(i)];
-    return u < 0.5f ? grid[0] + (grid[1] - grid[0]) * u * 2 : grid[1] + (grid[2] - grid[1]) * (u - 0.5f) * 2;
-  }
-};
-
 // A whole quarter, clockwise from up: its unit rectangle (y up), mirrored when counterclockwise.
 Rect QuarterOf(int quarter, bool counterClockwise) {
   float x0 = quarter < 2 ? 0.5f : 0, y0 = quarter == 0 || quarter == 3 ? 0.5f : 0;
@@ -41,48 +26,57 @@ Rect QuarterOf(int quarter, bool counterClockwise) {
   return {x0, y0, x0 + 0.5f, y0 + 0.5f};
 }
 
+// The unit rectangle (y up) of the texture copied over the same part of `r`.
+void DrawUnitRect(const DrawContext& context, const render::TextureView& texture, const Rect& r, const Rect& unit,
+                  engine::Color color) {
+  Rect target{r.xMin + unit.xMin * r.Width(), r.yMin + unit.yMin * r.Height(), r.xMin + unit.xMax * r.Width(),
+              r.yMin + unit.yMax * r.Height()};
+  DrawTextureQuad(context, texture, {unit.xMin, 1 - unit.yMax, unit.xMax, 1 - unit.yMin}, target, color);
+}
+
 }  // namespace
 
 bool DrawRadialInQuarters(const DrawContext& context, const render::TextureView& texture, const Rect& r, float amount,
                           bool counterClockwise, engine::Color color) {
   const Affine2D& m = context.toPixels;
-  auto pixel = [&](float u, float v) { return m.Apply({r.xMin + u * r.Width(), r.yMin + v * r.Height()}); };
-  if (!m.IsAxisAligned() || pixel(0, 1).x > pixel(1, 0).x || pixel(0, 1).y > pixel(1, 0).y) return false;
-  SnappedAxis xs{{std::round(pixel(0, 0).x), std::round(pixel(0.5f, 0).x), std::round(pixel(1, 0).x)}};
-  SnappedAxis ys{{std::round(pixel(0, 0).y), std::round(pixel(0, 0.5f).y), std::round(pixel(0, 1).y)}};
+  auto pixel = [&](engine::Vec2 unit) { return m.Apply({r.xMin + unit.x * r.Width(), r.yMin + unit.y * r.Height()}); };
+  if (!m.IsAxisAligned() || pixel({0, 1}).x > pixel({1, 0}).x || pixel({0, 1}).y > pixel({1, 0}).y) return false;
 
   float sweep = std::clamp(amount, 0.0f, 1.0f) * 2 * kPi;
   int whole = std::min(4, static_cast<int>(sweep / kQuarter));
-  for (int quarter = 0; quarter < whole; ++quarter) {
-    Rect unit = QuarterOf(quarter, counterClockwise);
-    Rect target{r.xMin + unit.xMin * r.Width(), r.yMin + unit.yMin * r.Height(), r.xMin + unit.xMax * r.Width(),
-                r.yMin + unit.yMax * r.Height()};
-    DrawTextureQuad(context, texture, {unit.xMin, 1 - unit.yMax, unit.xMax, 1 - unit.yMin}, target, color);
-  }
+  for (int quarter = 0; quarter < whole; ++quarter)
+    DrawUnitRect(context, texture, r, QuarterOf(quarter, counterClockwise), color);
   float start = static_cast<float>(whole) * kQuarter;
   if (whole >= 4 || sweep - start <= 0) return true;
 
-  // The quarter the fill ends in: the centre, where the quarter starts, the corner if the fill
-  // passes it, and where it ends.
-  std::array<engine::Vec2, 4> corners{engine::Vec2{0.5f, 0.5f}, EdgePoint(start)};
-  size_t count = 2;
-  if (sweep > start + kQuarter / 2) corners[count++] = EdgePoint(start + kQuarter / 2);
-  corners[count++] = EdgePoint(sweep);
-  std::array<render::Vertex, 4> vertices;
-  for (size_t i = 0; i < count; ++i) {
-    engine::Vec2 p = corners[i];
-    if (counterClockwise) p.x = 1 - p.x;
-    vertices[i] = {xs.At(p.x),
-                   ys.At(p.y),
+  // The quarter the fill ends in, from the centre: a triangle to where the quarter starts and
+  // where the fill ends. Past the quarter's corner, the box from where it starts to where the
+  // fill ends is all filled: copied, the triangle left below it.
+  auto mirrored = [&](engine::Vec2 p) { return counterClockwise ? engine::Vec2{1 - p.x, p.y} : p; };
+  engine::Vec2 from = mirrored(EdgePoint(start)), end = mirrored(EdgePoint(sweep));
+  if (sweep > start + kQuarter / 2) {
+    engine::Vec2 corner = mirrored(EdgePoint(start + kQuarter / 2));
+    DrawUnitRect(context, texture, r,
+                 {std::min({from.x, corner.x, end.x}), std::min({from.y, corner.y, end.y}),
+                  std::max({from.x, corner.x, end.x}), std::max({from.y, corner.y, end.y})},
+                 color);
+    from = {from.x + end.x - corner.x, from.y + end.y - corner.y};
+  }
+  // Every corner on the whole pixel a copy's edge through it is put on.
+  std::array<render::Vertex, 3> vertices;
+  const std::array<engine::Vec2, 3> corners{engine::Vec2{0.5f, 0.5f}, from, end};
+  for (size_t i = 0; i < 3; ++i) {
+    engine::Vec2 at = pixel(corners[i]);
+    vertices[i] = {std::round(at.x),
+                   std::round(at.y),
                    engine::Color::Byte(color.r),
                    engine::Color::Byte(color.g),
                    engine::Color::Byte(color.b),
                    engine::Color::Byte(color.a),
-                   p.x,
-                   1 - p.y};
+                   corners[i].x,
+                   1 - corners[i].y};
   }
-  static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
-  context.canvas.DrawTriangles(texture, std::span(vertices.data(), count), std::span(kIndices.data(), (count - 2) * 3));
+  context.canvas.DrawTriangles(texture, vertices, {});
   return true;
 }
 

@@ -1,7 +1,8 @@
 // RadialFill: a radial fill on a sprite that stays upright, drawn cheaply: every whole quarter
-// it covers as a plain copy, only the quarter the fill ends in as triangles (a textured triangle
-// costs the software renderer several times a copy of the same pixels). The pieces meet on whole
-// pixels, so that neither a gap nor a doubled seam shows between them.
+// it covers as a plain copy, and of the quarter the fill ends in whatever box of it is filled,
+// leaving one triangle (a textured triangle costs the software renderer several times a copy of
+// the same pixels). The pieces meet on whole pixels, so that neither a gap nor a doubled seam
+// shows between them.
 #pragma once
 
 #include "platform/engine/Math.h"
