@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ParticleSystem.h"
 #include "platform/gui/GuiComponents.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Panel.h"
+#include "platform/gui/ParticleWidget.h"
 #include "platform/gui/Root.h"
 #include "platform/gui/Sprite.h"
 #include "support/EngineFixture.h"
@@ -214,6 +216,38 @@ TEST_P(PartialRedrawTest, WhatMovesOverAnOpaquePictureOnTheBackdropIsRedrawnFrom
     if (i == 3) art->SetColor({0.5f, 0.8f, 0.3f, 1});  // the stack changes: drawn into a new texture
     for (int frameNumber = 0; frameNumber < 2; ++frameNumber)
       Check("over the stage, step " + std::to_string(i) + ", frame " + std::to_string(frameNumber));
+  }
+}
+
+// Particles bursting out over the UI, turning, growing and fading: each is drawn on its own
+// (turned when it turns, from a copy with their shared colour baked in once it holds), and
+// every one of them must be redrawn where it was and where it is.
+TEST_P(PartialRedrawTest, ParticlesFlyingTurningAndFadingAreRedrawnWhereTheyWereAndAre) {
+  engine::GameObject* object = engine::GameObject::Create("Burst", rootObject);
+  object->SetActive(false);
+  object->SetLocalPosition({100, 200, 0});
+  auto* system = object->AddComponent<engine::ParticleSystem>();
+  engine::ParticleSystemSettings settings;
+  settings.loop = false;
+  settings.startLifetime = {0.4f, 0.7f};
+  settings.startSpeed = {300, 900};
+  settings.startSize = {60, 160};
+  settings.startRotation = {0, 360};
+  settings.startColor = {1, 0.8f, 0.3f, 1};
+  settings.emissionRate = 0;
+  settings.bursts = {{0, 24}};
+  settings.gravity = {0, -900};
+  settings.sizeOverLifetime = {{0, 0.5f}, {1, 1.4f}};
+  settings.colorOverLifetime = {{0, {1, 1, 1, 1}}, {0.6f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+  system->SetSettings(settings);
+  system->renderer().SetAtlas("Redraw");
+  system->renderer().SetSpriteName("Frame");
+  system->renderer().SetSortingOrder(5);
+  object->AddComponent<gui::ParticleWidget>();
+  object->SetActive(true);
+  for (int frameNumber = 0; frameNumber < 45; ++frameNumber) {
+    harness.Step();
+    Check("the burst, frame " + std::to_string(frameNumber));
   }
 }
 
