@@ -1,29 +1,21 @@
-// A radial fill on an upright sprite is drawn in pieces (whole quarters copied, the last one in
-// triangles): the pieces must fit, with no gap and no seam drawn twice, whatever the amount and
-// direction and however the sprite's edges fall between pixels. Drawn half transparent, a pixel
-// drawn twice shows brighter and a missed one shows the background.
+// A radial fill on an upright sprite is drawn in pieces (whole quarters and the filled box of
+// the last one copied, one triangle left): the pieces must fit, with no gap and no seam drawn
+// twice, whatever the amount and direction and however the sprite's edges fall between pixels.
+// Drawn half transparent, a pixel drawn twice shows brighter and a missed one the background.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/gui/GuiComponents.h"
-#include "platform/gui/Panel.h"
-#include "platform/gui/Root.h"
 #include "platform/gui/Sprite.h"
-#include "platform/render/PixelImage.h"
-#include "platform/render/Window.h"
-#include "support/EngineFixture.h"
+#include "unit/gui/OneSpriteFixture.h"
 
 namespace {
 
 using engine::Vec2;
 
-constexpr engine::Color kBackground{0, 0, 0, 1};
 // Pixels this far from the fill's outline must be plainly inside or outside it (the pieces
 // meet on whole pixels, which moves an edge by half a pixel at most).
 constexpr float kMargin = 1.5f;
@@ -46,40 +38,18 @@ bool Inside(const std::vector<Vec2>& polygon, Vec2 p) {
   return false;
 }
 
-class RadialFillTest : public ::testing::Test {
+// Half-transparent white: a pixel drawn twice shows brighter.
+class RadialFillTest : public guitest::OneSpriteTest {
  protected:
-  RadialFillTest() : harness(Settings(assets)) {
-    gui::RegisterGuiComponents();
-    engine::GameObject* root = engine::GameObject::Create("UIRoot");
-    root->AddComponent<gui::Root>();
-    engine::GameObject* panel = engine::GameObject::Create("Panel", root);
-    panel->AddComponent<gui::Panel>();
-    engine::GameObject* object = engine::GameObject::Create("Dial", panel);
+  RadialFillTest()
+      : OneSpriteTest(
+            R"(<svg width="64" height="64"><rect width="64" height="64" fill="#FFFFFF" fill-opacity="0.5"/></svg>)") {
     // 150.5 pixels a side, its edges and centre between pixels.
-    object->SetLocalPosition({1.4f, -0.6f, 0});
-    dial = object->AddComponent<gui::Sprite>();
-    dial->SetAtlas("Dials");
-    dial->SetSpriteName("Square");
-    dial->SetType(gui::SpriteType::Filled);
-    dial->SetFillDirection(gui::FillDirection::Radial360);
-    dial->SetDimensions(301, 301);
+    sprite->gameObject()->SetLocalPosition({1.4f, -0.6f, 0});
+    sprite->SetType(gui::SpriteType::Filled);
+    sprite->SetFillDirection(gui::FillDirection::Radial360);
+    sprite->SetDimensions(301, 301);
   }
-  void TearDown() override { harness.engine.reset(); }
-
-  static engine::EngineSettings Settings(const testsupport::TempDir& assets) {
-    std::filesystem::path atlas = assets.path() / "Atlas" / "Dials";
-    std::filesystem::create_directories(atlas);
-    std::ofstream(atlas / "Square.svg")
-        << R"(<svg width="64" height="64"><rect width="64" height="64" fill="#FFFFFF" fill-opacity="0.5"/></svg>)";
-    engine::EngineSettings settings;
-    settings.app.assetsPath = assets.path();
-    return settings;
-  }
-
-  testsupport::TempDir assets;
-  testsupport::EngineHarness harness;
-  std::unique_ptr<render::Window> window = render::Window::Open({.width = 540, .height = 960, .headless = true});
-  gui::Sprite* dial = nullptr;
 };
 
 TEST_F(RadialFillTest, ThePiecesCoverTheFilledAreaOnceAndNothingElse) {
@@ -88,12 +58,11 @@ TEST_F(RadialFillTest, ThePiecesCoverTheFilledAreaOnceAndNothingElse) {
   for (bool invert : {false, true})
     for (float amount : {0.05f, 0.2f, 0.25f, 0.3f, 0.45f, 0.55f, 0.7f, 0.8f, 0.95f}) {
       SCOPED_TRACE(testing::Message() << "amount " << amount << (invert ? " counterclockwise" : ""));
-      dial->SetInvert(invert);
-      dial->SetFillAmount(amount);
+      sprite->SetInvert(invert);
+      sprite->SetFillAmount(amount);
       std::vector<Vec2> polygon = gui::Sprite::FilledArea(gui::FillDirection::Radial360, amount, invert);
       for (Vec2& p : polygon) p = {x0 + p.x * (x1 - x0), y1 - p.y * (y1 - y0)};
-      gui::Root::DrawFrame(*window, kBackground);
-      render::PixelImage frame = window->GetCanvas().ReadPixels();
+      render::PixelImage frame = Draw();
       int wrong = 0;
       std::string first;
       for (int y = static_cast<int>(y0) - 3; y < static_cast<int>(y1) + 3; ++y)

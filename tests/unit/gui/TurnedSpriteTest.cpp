@@ -4,59 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/gui/GuiComponents.h"
-#include "platform/gui/Panel.h"
-#include "platform/gui/Root.h"
 #include "platform/gui/Sprite.h"
-#include "platform/render/PixelImage.h"
-#include "platform/render/Window.h"
-#include "support/EngineFixture.h"
+#include "unit/gui/OneSpriteFixture.h"
 
 namespace {
 
 using engine::Vec2;
 
-constexpr engine::Color kBackground{0, 0, 0, 1};
 constexpr float kPi = 3.14159265358979323846f;
 
-class TurnedSpriteTest : public ::testing::Test {
+// Red over blue: which way up it is shows.
+class TurnedSpriteTest : public guitest::OneSpriteTest {
  protected:
-  TurnedSpriteTest() : harness(Settings(assets)) {
-    gui::RegisterGuiComponents();
-    engine::GameObject* root = engine::GameObject::Create("UIRoot");
-    root->AddComponent<gui::Root>();
-    parent = engine::GameObject::Create("Panel", root);
-    parent->AddComponent<gui::Panel>();
-    engine::GameObject* object = engine::GameObject::Create("Flag", parent);
-    flag = object->AddComponent<gui::Sprite>();
-    flag->SetAtlas("Flags");
-    flag->SetSpriteName("Flag");
-    flag->SetDimensions(240, 160);  // 120 × 80 pixels
+  TurnedSpriteTest()
+      : OneSpriteTest(R"(<svg width="120" height="80"><rect width="120" height="40" fill="#FF0000"/>)"
+                      R"(<rect y="40" width="120" height="40" fill="#0000FF"/></svg>)") {
+    sprite->SetDimensions(240, 160);  // 120 × 80 pixels
   }
-  void TearDown() override { harness.engine.reset(); }
-
-  // Red over blue: which way up it is shows.
-  static engine::EngineSettings Settings(const testsupport::TempDir& assets) {
-    std::filesystem::path atlas = assets.path() / "Atlas" / "Flags";
-    std::filesystem::create_directories(atlas);
-    std::ofstream(atlas / "Flag.svg")
-        << R"(<svg width="120" height="80"><rect width="120" height="40" fill="#FF0000"/>)"
-           R"(<rect y="40" width="120" height="40" fill="#0000FF"/></svg>)";
-    engine::EngineSettings settings;
-    settings.app.assetsPath = assets.path();
-    return settings;
-  }
-
-  testsupport::TempDir assets;
-  testsupport::EngineHarness harness;
-  std::unique_ptr<render::Window> window = render::Window::Open({.width = 540, .height = 960, .headless = true});
-  engine::GameObject* parent = nullptr;
-  gui::Sprite* flag = nullptr;
 };
 
 TEST_F(TurnedSpriteTest, TheTurnedPictureLandsWhereTheTransformPutsIt) {
@@ -77,12 +44,11 @@ TEST_F(TurnedSpriteTest, TheTurnedPictureLandsWhereTheTransformPutsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    flag->gameObject()->SetLocalPosition({30.6f, -41.2f, 0});
-    flag->gameObject()->SetLocalEulerAngles({0, 0, c.degrees});
-    flag->gameObject()->SetLocalScale({c.scale.x, c.scale.y, 1});
+    sprite->gameObject()->SetLocalPosition({30.6f, -41.2f, 0});
+    sprite->gameObject()->SetLocalEulerAngles({0, 0, c.degrees});
+    sprite->gameObject()->SetLocalScale({c.scale.x, c.scale.y, 1});
     parent->SetLocalScale({c.parentScale.x, c.parentScale.y, 1});
-    gui::Root::DrawFrame(*window, kBackground);
-    render::PixelImage frame = window->GetCanvas().ReadPixels();
+    render::PixelImage frame = Draw();
     // A local point of the flag in window pixels: scaled, turned counterclockwise (y up), moved,
     // scaled by the parent, then half a unit a pixel from the window's centre with y down.
     auto at = [&](Vec2 local) {
