@@ -83,6 +83,19 @@ class PartialRedrawTest : public ::testing::TestWithParam<bool> {
     sprite->SetDepth(depth);
     return sprite;
   }
+  // Particles of the sprite over the UI, from the middle of the screen.
+  void MakeParticles(const char* sprite, const engine::ParticleSystemSettings& settings) {
+    engine::GameObject* object = engine::GameObject::Create("Particles", rootObject);
+    object->SetActive(false);
+    object->SetLocalPosition({100, 200, 0});
+    auto* system = object->AddComponent<engine::ParticleSystem>();
+    system->SetSettings(settings);
+    system->renderer().SetAtlas("Redraw");
+    system->renderer().SetSpriteName(sprite);
+    system->renderer().SetSortingOrder(5);
+    object->AddComponent<gui::ParticleWidget>();
+    object->SetActive(true);
+  }
   // A frame drawn partially must show what the same frame drawn whole shows.
   testsupport::RedrawCheck::Result Check(const std::string& what) {
     testsupport::RedrawCheck::Result result = check.Frame();
@@ -223,10 +236,6 @@ TEST_P(PartialRedrawTest, WhatMovesOverAnOpaquePictureOnTheBackdropIsRedrawnFrom
 // (turned when it turns, from a copy with their shared colour baked in once it holds), and
 // every one of them must be redrawn where it was and where it is.
 TEST_P(PartialRedrawTest, ParticlesFlyingTurningAndFadingAreRedrawnWhereTheyWereAndAre) {
-  engine::GameObject* object = engine::GameObject::Create("Burst", rootObject);
-  object->SetActive(false);
-  object->SetLocalPosition({100, 200, 0});
-  auto* system = object->AddComponent<engine::ParticleSystem>();
   engine::ParticleSystemSettings settings;
   settings.loop = false;
   settings.startLifetime = {0.4f, 0.7f};
@@ -239,15 +248,30 @@ TEST_P(PartialRedrawTest, ParticlesFlyingTurningAndFadingAreRedrawnWhereTheyWere
   settings.gravity = {0, -900};
   settings.sizeOverLifetime = {{0, 0.5f}, {1, 1.4f}};
   settings.colorOverLifetime = {{0, {1, 1, 1, 1}}, {0.6f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
-  system->SetSettings(settings);
-  system->renderer().SetAtlas("Redraw");
-  system->renderer().SetSpriteName("Frame");
-  system->renderer().SetSortingOrder(5);
-  object->AddComponent<gui::ParticleWidget>();
-  object->SetActive(true);
+  MakeParticles("Frame", settings);
   for (int frameNumber = 0; frameNumber < 45; ++frameNumber) {
     harness.Step();
     Check("the burst, frame " + std::to_string(frameNumber));
+  }
+}
+
+// Upright glows fading in and out over one another, and a sprite fading in steps it holds for a
+// few frames: drawn from copies with their alpha baked in, made anew or kept, and every frame
+// must still show what a whole redraw does.
+TEST_P(PartialRedrawTest, GlowsAndSpritesFadingAreRedrawnAsTheWholeFrameShowsThem) {
+  engine::ParticleSystemSettings settings;
+  settings.loop = true;
+  settings.startLifetime = {0.8f, 0.8f};
+  settings.startSpeed = {0, 0};
+  settings.startSize = {200, 240};
+  settings.startColor = {1, 0.85f, 0.35f, 1};
+  settings.emissionRate = 3;
+  settings.colorOverLifetime = {{0, {1, 1, 1, 0}}, {0.5f, {1, 1, 1, 0.6f}}, {1, {1, 1, 1, 0}}};
+  MakeParticles("Disc", settings);
+  for (int frameNumber = 0; frameNumber < 60; ++frameNumber) {
+    frame->SetColor({1, 1, 1, 1 - static_cast<float>(frameNumber / 3) / 20});
+    harness.Step();
+    Check("the glows, frame " + std::to_string(frameNumber));
   }
 }
 
