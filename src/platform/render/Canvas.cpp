@@ -113,18 +113,20 @@ std::unique_ptr<CanvasTexture> Stretch(SDL_Renderer* renderer, const CanvasTextu
 }
 
 // The texture copied once through the renderer with the tint as its modulation and no blending,
-// so the copy holds exactly the modulated pixels a tinted draw would blend. The copy is ARGB,
-// the frame's own order, whatever the texture's: the software renderer has fast paths for
+// so the copy holds exactly the modulated pixels a tinted draw would blend. A fade's copy is
+// ARGB, the frame's own order, whatever the texture's: the software renderer has fast paths for
 // modulating into it and blending from it, and none for rasters in the other byte order (four
-// times slower). A copy made before, of the same size, is drawn into again rather than a new
-// one made (a fade asks for a new tint every frame).
-std::unique_ptr<CanvasTexture> Bake(SDL_Renderer* renderer, const CanvasTexture& texture, uint32_t tint,
+// times slower); a tint that holds keeps the texture's order, and so its picture to the level.
+// A copy made before, of the same size, is drawn into again rather than a new one made (a fade
+// asks for a new tint every frame).
+std::unique_ptr<CanvasTexture> Bake(SDL_Renderer* renderer, const CanvasTexture& texture, uint32_t tint, bool fade,
                                     std::unique_ptr<CanvasTexture> reused) {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (!fade && SDL_QueryTexture(texture.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
   auto baked = std::move(reused);
   if (!baked || baked->width != texture.width || baked->height != texture.height) {
     baked = std::make_unique<CanvasTexture>();
-    baked->texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+    baked->texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
   }
   if (!baked->texture) return nullptr;
   baked->tinted.clear();
@@ -557,7 +559,7 @@ CanvasTexture* Canvas::TintedCopy(CanvasTexture& texture, std::vector<std::uniqu
     reused = std::move(*oldest);
     tinted.erase(oldest);
   }
-  auto baked = Bake(renderer_, texture, key, std::move(reused));
+  auto baked = Bake(renderer_, texture, key, &tinted == &texture.faded, std::move(reused));
   if (!baked) {
     engine::Log::Warning("tinted copies cannot be made on this renderer (", SDL_GetError(),
                          "); tints are drawn as they are");
