@@ -31,6 +31,44 @@ int ClipPolygon(const BandPoint* in, int count, BandPoint* out, float bound, boo
   return n;
 }
 
+constexpr float kDegreesPerRadian = 180 / 3.14159265358979323846f;
+
+// The source part in the texture's pixels.
+render::RectF SourcePixels(const render::TextureView& texture, const Rect& source) {
+  auto tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+  return {std::round(source.xMin * tw), std::round(source.yMin * th), std::round(source.Width() * tw),
+          std::round(source.Height() * th)};
+}
+
+// A quad the transform turns (and scales, even mirrors) but does not shear, or so little that
+// no corner moves by more than half a pixel: one turned copy, on the line halfway between its
+// two sides' directions, its size and centre on whole pixels (where the renderer puts a turned
+// copy down anyway, the centre then within half a pixel of its place). False for a sheared or
+// tiny quad.
+bool DrawTurnedQuad(const DrawContext& context, const render::TextureView& texture, const Rect& source,
+                    const Rect& target, engine::Color color) {
+  const Affine2D& m = context.toPixels;
+  engine::Vec2 topLeft = m.Apply({target.xMin, target.yMax}), topRight = m.Apply({target.xMax, target.yMax});
+  engine::Vec2 bottomLeft = m.Apply({target.xMin, target.yMin});
+  engine::Vec2 across{topRight.x - topLeft.x, topRight.y - topLeft.y};
+  engine::Vec2 down{bottomLeft.x - topLeft.x, bottomLeft.y - topLeft.y};
+  float width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
+  if (width < 1 || height < 1) return false;
+  engine::Vec2 u{across.x / width, across.y / width}, v{down.x / height, down.y / height};
+  // The shear: the cosine of the angle between the sides, which moves the far corners by about
+  // a quarter of it times the sides' lengths.
+  if (std::abs(u.x * v.x + u.y * v.y) * (width + height) > 2) return false;
+  // Down runs a quarter turn clockwise from across unless the quad is mirrored.
+  bool flipped = u.x * v.y - u.y * v.x < 0;
+  engine::Vec2 downTurnedBack = flipped ? engine::Vec2{-v.y, v.x} : engine::Vec2{v.y, -v.x};
+  float degrees = std::atan2(u.y + downTurnedBack.y, u.x + downTurnedBack.x) * kDegreesPerRadian;
+  engine::Vec2 centre = m.Apply({(target.xMin + target.xMax) / 2, (target.yMin + target.yMax) / 2});
+  float w = std::round(width), h = std::round(height);
+  render::RectF box{std::round(centre.x - w / 2), std::round(centre.y - h / 2), w, h};
+  context.canvas.DrawTextureTurned(texture, SourcePixels(texture, source), box, degrees, flipped, color);
+  return true;
+}
+
 }  // namespace
 
 bool TintMemory::Steady(engine::Color c) {
@@ -48,12 +86,10 @@ void DrawTextureQuad(const DrawContext& context, const render::TextureView& text
   if (m.IsAxisAligned() && p0.x <= p1.x && p0.y <= p1.y) {
     // Whole pixels: a texture rasterised at the shown size is then copied 1:1.
     float x0 = std::round(p0.x), y0 = std::round(p0.y), x1 = std::round(p1.x), y1 = std::round(p1.y);
-    auto tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
-    render::RectF src{std::round(source.xMin * tw), std::round(source.yMin * th), std::round(source.Width() * tw),
-                      std::round(source.Height() * th)};
-    context.canvas.DrawTexture(texture, src, {x0, y0, x1 - x0, y1 - y0}, color);
+    context.canvas.DrawTexture(texture, SourcePixels(texture, source), {x0, y0, x1 - x0, y1 - y0}, color);
     return;
   }
+  if (DrawTurnedQuad(context, texture, source, target, color)) return;
   std::array<engine::Vec2, 4> corners{m.Apply({target.xMin, target.yMax}), m.Apply({target.xMax, target.yMax}),
                                       m.Apply({target.xMax, target.yMin}), m.Apply({target.xMin, target.yMin})};
   std::array<engine::Vec2, 4> uv{engine::Vec2{source.xMin, source.yMin},

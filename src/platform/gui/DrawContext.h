@@ -50,7 +50,8 @@ class TintMemory {
 };
 
 // Draws the part `source` (0..1 of the texture, v down) of a texture over the local rectangle
-// `target`: a plain copy when the transform keeps it axis-aligned, two triangles otherwise.
+// `target`: a plain copy when the transform keeps it axis-aligned, a turned copy when it turns
+// it, two triangles when it shears it.
 void DrawTextureQuad(const DrawContext& context, const render::TextureView& texture, const Rect& source,
                      const Rect& target, engine::Color color);
 

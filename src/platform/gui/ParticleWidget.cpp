@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/gui/DrawContext.h"
 #include "platform/gui/MaterialLook.h"
 #include "platform/gui/SpriteVariants.h"
 #include "platform/render/Atlas.h"
@@ -30,6 +31,22 @@ const render::AtlasSprite& PlainSquare() {
 }
 
 }  // namespace
+
+render::TextureView ParticleWidget::SteadyColourTexture(const DrawContext& context,
+                                                        const engine::ParticleSystem& particles,
+                                                        const render::TextureView& texture) {
+  // One colour for all (its alpha aside), held for a few frames: worth a copy with it baked in.
+  engine::Color shared{};
+  bool first = true;
+  for (const engine::Particle& p : particles.particles()) {
+    engine::Color c = particles.ColorOf(p);
+    c = {c.r * context.color.r, c.g * context.color.g, c.b * context.color.b, 1};
+    if (!first && c.PackedArgb() != shared.PackedArgb()) return {};
+    shared = c, first = false;
+  }
+  if (first || !colour_.Steady(shared)) return {};
+  return context.canvas.TintedTexture(texture, shared);
+}
 
 engine::ParticleSystem* ParticleWidget::system() const {
   return gameObject() ? gameObject()->GetComponent<engine::ParticleSystem>() : nullptr;
@@ -68,6 +85,9 @@ void ParticleWidget::OnDraw(const DrawContext& context) {
   const engine::Color& tint = context.color;
   static constexpr engine::Vec2 kCorners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
   static constexpr engine::Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  bool blended = !look.additive;
+  render::TextureView baked =
+      blended && !look.grey ? SteadyColourTexture(context, *particles, texture) : render::TextureView{};
   for (const engine::Particle& p : particles->particles()) {
     engine::Color c = particles->ColorOf(p);
     c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
@@ -75,6 +95,14 @@ void ParticleWidget::OnDraw(const DrawContext& context) {
     if (c.a <= 0) continue;
     float size = particles->SizeOf(p);
     float cs = std::cos(p.rotation * kDegrees) * size, sn = std::sin(p.rotation * kDegrees) * size;
+    // Copied one by one (turned when it turns), which costs the software renderer a fraction of
+    // the triangles, and damages only where each particle is; added light stays in triangles.
+    if (blended) {
+      DrawContext own{context.canvas, m * Affine2D{cs, sn, -sn, cs, p.position.x, p.position.y}, c, context.clip};
+      if (baked) c = {1, 1, 1, c.a};
+      DrawTextureQuad(own, baked ? baked : texture, {0, 0, 1, 1}, {-0.5f, -0.5f, 0.5f, 0.5f}, c);
+      continue;
+    }
     auto base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
       engine::Vec2 k = kCorners[i];

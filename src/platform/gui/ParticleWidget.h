@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/DrawContext.h"
 #include "platform/gui/Widget.h"
 #include "platform/render/Rect.h"
 
@@ -37,6 +38,10 @@ class ParticleWidget : public Widget {
 
  private:
   const render::AtlasSprite* FindSprite(const std::string& atlas, const std::string& sprite);
+  // The texture with the particles' colour baked in (their alpha aside) when they all share one
+  // that has held for a few frames; empty otherwise.
+  render::TextureView SteadyColourTexture(const DrawContext& context, const engine::ParticleSystem& particles,
+                                          const render::TextureView& texture);
 
   // The sprite looked up for the renderer's atlas and sprite name, again only when they change.
   std::string atlasName_;
@@ -44,6 +49,7 @@ class ParticleWidget : public Widget {
   std::shared_ptr<const render::Atlas> atlas_;
   const render::AtlasSprite* sprite_ = nullptr;
   bool looked_ = false;
+  TintMemory colour_;
   // Kept between frames for their memory.
   std::vector<render::Vertex> vertices_;
   std::vector<int> indices_;

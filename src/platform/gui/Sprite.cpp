@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Material.h"
 #include "platform/gui/MaterialLook.h"
+#include "platform/gui/RadialFill.h"
 #include "platform/gui/SpriteVariants.h"
 #include "platform/render/Atlas.h"
 
@@ -206,6 +207,7 @@ Rect Sprite::PillRect(const render::AtlasSprite& sprite) const {
 
 void Sprite::DrawRadial(const DrawContext& context, const render::TextureView& texture, engine::Color c) {
   Rect r = localRect();
+  if (DrawRadialInQuarters(context, texture, r, fillAmount_, invert_, c)) return;
   std::vector<engine::Vec2> area = FilledArea(FillDirection::Radial360, fillAmount_, invert_);
   std::vector<render::Vertex> vertices;
   vertices.reserve(area.size());

@@ -67,10 +67,22 @@ bool IsOpaque(SDL_Surface* surface) {
   return opaque;
 }
 
+// The copies made from the texture (tinted, stretched, and faded copies of those) unused since.
 void DropUnusedTints(CanvasTexture& texture, int64_t before) {
   std::erase_if(texture.tinted, [&](const auto& t) { return t->lastUsed < before; });
   std::erase_if(texture.scaled, [&](const auto& t) { return t->lastUsed < before; });
-  for (auto& t : texture.tinted) std::erase_if(t->scaled, [&](const auto& s) { return s->lastUsed < before; });
+  std::erase_if(texture.faded, [&](const auto& t) { return t->lastUsed < before; });
+  for (auto& t : texture.tinted) DropUnusedTints(*t, before);
+  for (auto& t : texture.scaled) DropUnusedTints(*t, before);
+}
+
+// The texture's pixels with every copy made from it, and the copies made from those.
+int64_t BytesWithCopies(const CanvasTexture& texture) {
+  int64_t bytes = static_cast<int64_t>(texture.width) * texture.height * 4;
+  for (const auto& t : texture.tinted) bytes += BytesWithCopies(*t);
+  for (const auto& s : texture.scaled) bytes += BytesWithCopies(*s);
+  for (const auto& f : texture.faded) bytes += BytesWithCopies(*f);
+  return bytes;
 }
 
 // The part `from` of the texture stretched once to width × height through the renderer, without
@@ -101,13 +113,25 @@ std::unique_ptr<CanvasTexture> Stretch(SDL_Renderer* renderer, const CanvasTextu
 }
 
 // The texture copied once through the renderer with the tint as its modulation and no blending,
-// so the copy holds exactly the modulated pixels a tinted draw would blend.
-std::unique_ptr<CanvasTexture> Bake(SDL_Renderer* renderer, const CanvasTexture& texture, uint32_t tint) {
-  Uint32 format = 0;
-  if (SDL_QueryTexture(texture.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-  auto baked = std::make_unique<CanvasTexture>();
-  baked->texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+// so the copy holds exactly the modulated pixels a tinted draw would blend. A fade's copy is
+// ARGB, the frame's own order, whatever the texture's: the software renderer has fast paths for
+// modulating into it and blending from it, and none for rasters in the other byte order (four
+// times slower); a tint that holds keeps the texture's order, and so its picture to the level.
+// A copy made before, of the same size, is drawn into again rather than a new one made (a fade
+// asks for a new tint every frame).
+std::unique_ptr<CanvasTexture> Bake(SDL_Renderer* renderer, const CanvasTexture& texture, uint32_t tint, bool fade,
+                                    std::unique_ptr<CanvasTexture> reused) {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (!fade && SDL_QueryTexture(texture.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  auto baked = std::move(reused);
+  if (!baked || baked->width != texture.width || baked->height != texture.height) {
+    baked = std::make_unique<CanvasTexture>();
+    baked->texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+  }
   if (!baked->texture) return nullptr;
+  baked->tinted.clear();
+  baked->scaled.clear();
+  baked->faded.clear();
   baked->width = texture.width;
   baked->height = texture.height;
   baked->tint = tint;
@@ -347,7 +371,9 @@ void Canvas::DrawTexture(const TextureView& texture, const RectF& source, const 
     RectF from = source;
     if (CanvasTexture* stretched = ScaledCopy(*t, source, target))
       t = stretched, from = {0, 0, target.width, target.height};
-    recording_->current.AddCopy(t, t->serial, t->opaque, from, target, Packed(tint), blend, clipped_ ? clip_ : Whole());
+    uint32_t packed = Packed(tint);
+    if (CanvasTexture* faded = FadedCopy(*t, packed, blend, target)) t = faded, packed = 0xFFFFFFFF;
+    recording_->current.AddCopy(t, t->serial, t->opaque, from, target, packed, blend, clipped_ ? clip_ : Whole());
     return;
   }
   SDL_Texture* native = texture.texture->texture;
@@ -360,6 +386,28 @@ void Canvas::DrawTexture(const TextureView& texture, const RectF& source, const 
                static_cast<int>(source.height)};
   SDL_FRect dst{target.x, target.y, target.width, target.height};
   SDL_RenderCopyF(renderer_, native, &src, &dst);
+}
+
+void Canvas::DrawTextureTurned(const TextureView& texture, const RectF& source, const RectF& target, float degrees,
+                               bool flipped, engine::Color tint, BlendMode blend) {
+  if (!texture || target.IsEmpty() || source.IsEmpty()) return;
+  if (recordingOn_) {
+    CanvasTexture* t = texture.texture;
+    uint32_t packed = Packed(tint);
+    if (CanvasTexture* faded = FadedCopy(*t, packed, blend, target)) t = faded, packed = 0xFFFFFFFF;
+    recording_->current.AddTurned(t, t->serial, source, target, degrees, flipped, packed, blend,
+                                  clipped_ ? clip_ : Whole());
+    return;
+  }
+  // Blended whatever the texture: the corners the turn uncovers keep what lies under them.
+  SDL_Texture* native = texture.texture->texture;
+  SDL_SetTextureBlendMode(native, Native(blend));
+  SDL_SetTextureColorMod(native, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(native, Channel(tint.a));
+  SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+               static_cast<int>(source.height)};
+  SDL_FRect dst{target.x, target.y, target.width, target.height};
+  SDL_RenderCopyExF(renderer_, native, &src, &dst, degrees, nullptr, flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void Canvas::DrawTriangles(const TextureView& texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -380,6 +428,18 @@ void Canvas::DrawTriangles(const TextureView& texture, std::span<const Vertex> v
   SDL_RenderGeometry(renderer_, native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+CanvasTexture* Canvas::FadedCopy(CanvasTexture& texture, uint32_t tint, BlendMode blend, const RectF& target) {
+  if (blend != BlendMode::Blend || tint >> 24 == 0xFF || tint >> 24 == 0) return nullptr;
+  int64_t pixels = static_cast<int64_t>(texture.width) * texture.height;
+  if (pixels > kMaxFadedPixels) return nullptr;
+  RectI clip = clipped_ ? clip_ : Whole();
+  RectF shown = target.Intersect({static_cast<float>(clip.x), static_cast<float>(clip.y),
+                                  static_cast<float>(clip.width), static_cast<float>(clip.height)});
+  // Worth baking when what is shown costs more drawn tinted than the whole copy once, blended.
+  bool worth = static_cast<int64_t>(shown.width * shown.height) * kFadedShownShare >= pixels;
+  return TintedCopy(texture, texture.faded, kFadedPerTexture, tint, worth);
 }
 
 CanvasTexture* Canvas::ScaledCopy(CanvasTexture& texture, const RectF& source, const RectF& target) {
@@ -474,28 +534,41 @@ TextureView Canvas::TintedTexture(const TextureView& texture, engine::Color tint
   uint32_t key = Packed(tint);
   if (key == 0xFFFFFFFF) return texture;
   if (caches_->tintsUnsupported) return {};
-  auto& tinted = texture.texture->tinted;
+  return ViewOf(TintedCopy(*texture.texture, texture.texture->tinted, kTintsPerTexture, key, true), frame_);
+}
+
+CanvasTexture* Canvas::TintedCopy(CanvasTexture& texture, std::vector<std::unique_ptr<CanvasTexture>>& tinted,
+                                  size_t most, uint32_t key, bool make) {
+  if (caches_->tintsUnsupported) return nullptr;
+  // Only the tints that hold count in the tint cache's figures.
+  CacheStats ignored;
+  CacheStats& stats = &tinted == &texture.tinted ? caches_->tintStats : ignored;
   for (const auto& t : tinted)
     if (t->tint == key) {
-      ++caches_->tintStats.hits;
-      return ViewOf(t.get(), frame_);
+      ++stats.hits;
+      t->lastUsed = frame_;
+      return t.get();
     }
-  ++caches_->tintStats.misses;
-  if (tinted.size() >= kTintsPerTexture) {
+  if (!make) return nullptr;
+  ++stats.misses;
+  std::unique_ptr<CanvasTexture> reused;
+  if (tinted.size() >= most) {
     auto oldest = std::min_element(tinted.begin(), tinted.end(),
                                    [](const auto& a, const auto& b) { return a->lastUsed < b->lastUsed; });
-    if ((*oldest)->lastUsed == frame_) return {};  // every one of them is drawn in this frame
+    if ((*oldest)->lastUsed == frame_) return nullptr;  // every one of them is drawn in this frame
+    reused = std::move(*oldest);
     tinted.erase(oldest);
   }
-  auto baked = Bake(renderer_, *texture.texture, key);
+  auto baked = Bake(renderer_, texture, key, &tinted == &texture.faded, std::move(reused));
   if (!baked) {
     engine::Log::Warning("tinted copies cannot be made on this renderer (", SDL_GetError(),
                          "); tints are drawn as they are");
     caches_->tintsUnsupported = true;
-    return {};
+    return nullptr;
   }
+  baked->lastUsed = frame_;
   tinted.push_back(std::move(baked));
-  return ViewOf(tinted.back().get(), frame_);
+  return tinted.back().get();
 }
 
 TextureView Canvas::ArtTexture(uint64_t key, int width, int height, const std::function<void()>& draw) {
@@ -556,13 +629,7 @@ CacheStats Canvas::RasterCacheStats() const {
 int64_t Canvas::CacheBytes() const {
   int64_t bytes = 0;
   auto add = [&](const CanvasTexture* t) {
-    if (!t) return;
-    bytes += static_cast<int64_t>(t->width) * t->height * 4;
-    for (const auto& tinted : t->tinted) {
-      bytes += static_cast<int64_t>(tinted->width) * tinted->height * 4;
-      for (const auto& s : tinted->scaled) bytes += static_cast<int64_t>(s->width) * s->height * 4;
-    }
-    for (const auto& s : t->scaled) bytes += static_cast<int64_t>(s->width) * s->height * 4;
+    if (t) bytes += BytesWithCopies(*t);
   };
   for (const auto& [sprite, set] : caches_->sprites)
     for (const auto& t : set.sizes) add(t.get());

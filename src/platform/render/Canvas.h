@@ -110,6 +110,11 @@ class Canvas {
   // `source` in the texture's pixels; the texture is stretched over `target` when sizes differ.
   void DrawTexture(const TextureView& texture, const RectF& source, const RectF& target, engine::Color tint,
                    BlendMode blend = BlendMode::Blend);
+  // The texture over `target` turned by `degrees` clockwise about the target's centre, mirrored
+  // top to bottom when `flipped`: a sprite that turns, several times cheaper to draw so on the
+  // software renderer than as two triangles.
+  void DrawTextureTurned(const TextureView& texture, const RectF& source, const RectF& target, float degrees,
+                         bool flipped, engine::Color tint, BlendMode blend = BlendMode::Blend);
   // Triangles with per-vertex colours; untextured when the view is empty.
   void DrawTriangles(const TextureView& texture, std::span<const Vertex> vertices, std::span<const int> indices,
                      BlendMode blend = BlendMode::Blend);
@@ -131,6 +136,10 @@ class Canvas {
   // with the tint then). Each new tint costs a full copy, so ask only for tints that hold.
   static constexpr size_t kTintsPerTexture = 4;
   TextureView TintedTexture(const TextureView& texture, engine::Color tint);
+  // A copy drawn with a fading tint is drawn from a copy with the tint baked in, made as the
+  // frame is recorded (or kept from the frames before): at most this many of one texture, kept
+  // apart from the tints above, a new one drawn into the oldest. They count in CacheBytes.
+  static constexpr size_t kFadedPerTexture = 3;
   // Art that holds between frames (vector shapes), drawn once by `draw` into a texture of
   // width × height pixels (transparent to start, (0, 0) its top left; draw calls inside go to
   // it, not to the frame) and kept under `key` and that size while it is drawn; empty when the
@@ -164,6 +173,20 @@ class Canvas {
   // Null where no copy can be made (draw it stretched then).
   static constexpr size_t kScaledPerTexture = 16;
   CanvasTexture* ScaledCopy(CanvasTexture& texture, const RectF& source, const RectF& target);
+  // The copy of the texture with the tint (ARGB) baked in, kept with it in `tinted` (its tints
+  // that hold, or its fades), at most `most` of them, the least recently used making room (drawn
+  // into again); null when there is none and `make` is false, or when none can be made.
+  CanvasTexture* TintedCopy(CanvasTexture& texture, std::vector<std::unique_ptr<CanvasTexture>>& tinted, size_t most,
+                            uint32_t key, bool make);
+  // What a copy with a fading tint (ARGB) over `target` is recorded from: its texture with the
+  // tint baked in, drawn untinted. Blending a copy costs the software renderer a fraction of
+  // blending it with its alpha scaled, so even a copy baked for one frame pays when much of it
+  // is shown; null (draw it tinted) for an opaque tint, added light, a texture larger than
+  // kMaxFadedPixels, or a small part shown of a texture not baked for this tint yet. Decided as
+  // the frame is recorded, so that a partial and a whole redraw draw it alike.
+  static constexpr int64_t kMaxFadedPixels = 1 << 20;
+  static constexpr int64_t kFadedShownShare = 3;  // baked when a third of it or more is shown
+  CanvasTexture* FadedCopy(CanvasTexture& texture, uint32_t tint, BlendMode blend, const RectF& target);
   void Sweep();
 
   SDL_Renderer* renderer_;

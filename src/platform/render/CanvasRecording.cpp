@@ -37,17 +37,20 @@ DrawCommand FlatBackdrop(CanvasTexture& texture, const DrawCommand& base, const 
   return flat;
 }
 
-// The stack's commands among those visible in a rectangle replaced by the one copy. Left as they
-// are when the opaque copy itself is hidden there (they are drawn one by one then, as always).
+// The stack's commands among those visible in a rectangle replaced by the one copy. Its opaque
+// copy may be hidden there by an opaque layer of the stack (a still picture on the backdrop):
+// the copy holds that layer and what lies on it as well, and what it puts down beyond the
+// layers visible here is what the backdrop under them shows, or what is drawn over anyway.
 void Substitute(std::vector<const DrawCommand*>& visible, const FrameRecord& record, const BackdropStack& stack,
                 const DrawCommand& flat) {
   const DrawCommand* first = &record.Commands()[stack.first];
   const DrawCommand* end = first + stack.count;
-  auto base = std::find(visible.begin(), visible.end(), first);
-  if (base == visible.end()) return;
-  *base = &flat;
-  auto layers = std::find_if(base + 1, visible.end(), [&](const DrawCommand* c) { return c >= end; });
-  visible.erase(base + 1, layers);
+  auto inStack = [&](const DrawCommand* c) { return c >= first && c < end; };
+  auto lowest = std::find_if(visible.begin(), visible.end(), inStack);
+  if (lowest == visible.end()) return;
+  *lowest = &flat;
+  auto above = std::find_if_not(lowest + 1, visible.end(), inStack);
+  visible.erase(lowest + 1, above);
 }
 
 }  // namespace
@@ -220,6 +223,10 @@ void Canvas::Draw(const DrawCommand& command, const FrameRecord& record, const R
     case DrawCommand::Kind::Copy:
       DrawTexture({command.texture, command.texture->width, command.texture->height}, command.source, command.target,
                   color(command.color), command.blend);
+      break;
+    case DrawCommand::Kind::Turned:
+      DrawTextureTurned({command.texture, command.texture->width, command.texture->height}, command.source,
+                        command.target, command.degrees, command.flipped, color(command.color), command.blend);
       break;
     case DrawCommand::Kind::Triangles:
       DrawTriangles({command.texture, command.texture ? command.texture->width : 0,

@@ -22,6 +22,9 @@ struct CanvasTexture {
   // Copies with a tint baked in (see Canvas::TintedTexture); a copy's own tint, packed as ARGB.
   std::vector<std::unique_ptr<CanvasTexture>> tinted;
   uint32_t tint = 0xFFFFFFFF;
+  // Copies with a fading tint baked in for a frame or a few (see Canvas::FadedCopy), kept apart
+  // from the tints that hold so that a fade does not push those out.
+  std::vector<std::unique_ptr<CanvasTexture>> faded;
   // Parts of it stretched to another size once (see Canvas::ScaledCopy): what part, how large.
   std::vector<std::unique_ptr<CanvasTexture>> scaled;
   SDL_Rect scaledFrom{};

@@ -1,6 +1,7 @@
 #include "platform/render/DamageRegion.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace render {
 
@@ -64,11 +65,23 @@ void DamageRegion::Merge(RectI rect, bool joinAll) {
       }
   }
   rects_.push_back(rect);
-  if (rects_.size() > kMaxRects) {
-    RectI all;
-    for (const RectI& r : rects_) all = Union(all, r);
-    rects_.assign(1, all);
-  }
+  while (rects_.size() > kMaxRects) JoinCheapestPair();
+}
+
+// The two boxes whose bounding box adds the fewest pixels beyond theirs drawn as one: many small
+// changes (particles) stay many small boxes rather than one over all of them.
+void DamageRegion::JoinCheapestPair() {
+  size_t best = 0, other = 1;
+  int64_t bestCost = INT64_MAX;
+  for (size_t i = 0; i < rects_.size(); ++i)
+    for (size_t j = i + 1; j < rects_.size(); ++j) {
+      int64_t cost = AreaOf(Union(rects_[i], rects_[j])) - AreaOf(rects_[i]) - AreaOf(rects_[j]);
+      if (cost < bestCost) bestCost = cost, best = i, other = j;
+    }
+  RectI joined = Union(rects_[best], rects_[other]);
+  rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(other));
+  rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(best));
+  rects_.push_back(joined);
 }
 
 void DamageRegion::AddWhole() {

@@ -1,9 +1,9 @@
 // DamageRegion: the pixels of a frame that must be drawn again, as a few rectangles, which may
 // overlap (each is drawn from the bottom up, so a pixel drawn twice comes out the same).
 // Rectangles that touch are merged into their bounding box when it costs little more than the
-// two (redrawing a little more is cheap, a missed pixel is a glitch), and past kMaxRects the
-// whole set becomes one box. "Whole" is the frame's
-// every pixel: after a resize, or when the changes cover most of it anyway.
+// two (redrawing a little more is cheap, a missed pixel is a glitch), and past kMaxRects the two
+// whose joining adds the fewest pixels become one, until kMaxRects are left. "Whole" is the
+// frame's every pixel: after a resize, or when the changes cover most of it anyway.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,7 @@ class DamageRegion {
 
  private:
   void Merge(RectI rect, bool joinAll);
+  void JoinCheapestPair();
 
   RectI bounds_;
   std::vector<RectI> rects_;

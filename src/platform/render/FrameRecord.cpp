@@ -68,6 +68,8 @@ uint64_t HashOf(const DrawCommand& c) {
   h = Mix(h, c.source);
   h = Mix(h, c.target);
   h = Mix(h, c.clip);
+  h = Mix(h, c.degrees);
+  h = Mix(h, c.flipped);
   return Mix(h, c.bounds);
 }
 
@@ -110,6 +112,25 @@ void FrameRecord::AddCopy(CanvasTexture* texture, uint64_t serial, bool textureO
              std::lround(source.height) != std::lround(target.height);
   c.opaque = textureOpaque && blend == BlendMode::Blend && tint >> 24 == 0xFF;
   c.covers = Inner(target);
+  Push(c);
+}
+
+void FrameRecord::AddTurned(CanvasTexture* texture, uint64_t serial, const RectF& source, const RectF& target,
+                            float degrees, bool flipped, uint32_t tint, BlendMode blend, const RectI& clip) {
+  DrawCommand c = Command(DrawCommand::Kind::Turned, texture, serial, blend, clip);
+  c.color = tint;
+  c.source = source;
+  c.target = target;
+  c.degrees = degrees;
+  c.flipped = flipped;
+  // The turned rectangle's bounding box, a pixel wider still: the renderer turns the picture
+  // into a box of whole pixels of its own.
+  float turn = degrees * 3.14159265f / 180;
+  float cs = std::abs(std::cos(turn)), sn = std::abs(std::sin(turn));
+  float halfWidth = (target.width * cs + target.height * sn) / 2,
+        halfHeight = (target.width * sn + target.height * cs) / 2;
+  float cx = target.x + target.width / 2, cy = target.y + target.height / 2;
+  c.bounds = Outer({cx - halfWidth - 1, cy - halfHeight - 1, 2 * halfWidth + 2, 2 * halfHeight + 2});
   Push(c);
 }
 
@@ -226,7 +247,8 @@ void FrameRecord::VisibleIn(const RectI& area, std::vector<const DrawCommand*>& 
 
 bool FrameRecord::Same(const DrawCommand& a, const FrameRecord& other, const DrawCommand& b) const {
   if (a.hash != b.hash || a.kind != b.kind || a.blend != b.blend || a.color != b.color || a.serial != b.serial ||
-      !(a.source == b.source) || !(a.target == b.target) || !(a.clip == b.clip) || !(a.bounds == b.bounds))
+      !(a.source == b.source) || !(a.target == b.target) || !(a.clip == b.clip) || !(a.bounds == b.bounds) ||
+      a.degrees != b.degrees || a.flipped != b.flipped)
     return false;
   if (a.kind != DrawCommand::Kind::Triangles) return true;
   auto va = VerticesOf(a), vb = other.VerticesOf(b);

@@ -20,12 +20,14 @@ struct CanvasTexture;
 enum class BlendMode;
 
 struct DrawCommand {
-  enum class Kind : uint8_t { Fill, Copy, Triangles };
+  enum class Kind : uint8_t { Fill, Copy, Triangles, Turned };
   Kind kind = Kind::Fill;
   BlendMode blend{};
-  bool opaque = false;  // every pixel of `covers` is replaced, whatever was below
-  bool scaled = false;  // a copy whose source and target sizes differ
-  uint32_t color = 0;   // ARGB: a fill's colour, a copy's tint
+  bool opaque = false;   // every pixel of `covers` is replaced, whatever was below
+  bool scaled = false;   // a copy whose source and target sizes differ
+  bool flipped = false;  // a turned copy mirrored top to bottom
+  float degrees = 0;     // a turned copy's turn about its target's centre, clockwise
+  uint32_t color = 0;    // ARGB: a fill's colour, a copy's tint
   CanvasTexture* texture = nullptr;
   uint64_t serial = 0;  // the texture's
   RectF source;
@@ -55,6 +57,9 @@ class FrameRecord {
   void AddFill(const RectF& rect, uint32_t color, const RectI& clip);
   void AddCopy(CanvasTexture* texture, uint64_t serial, bool textureOpaque, const RectF& source, const RectF& target,
                uint32_t tint, BlendMode blend, const RectI& clip);
+  // A copy turned about the centre of `target` (which it fills before the turn).
+  void AddTurned(CanvasTexture* texture, uint64_t serial, const RectF& source, const RectF& target, float degrees,
+                 bool flipped, uint32_t tint, BlendMode blend, const RectI& clip);
   void AddTriangles(CanvasTexture* texture, uint64_t serial, std::span<const Vertex> vertices,
                     std::span<const int> indices, BlendMode blend, const RectI& clip);
 

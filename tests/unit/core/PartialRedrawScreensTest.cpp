@@ -110,7 +110,9 @@ TEST_F(OfflineRedrawTest, TheOfflineWindowOpeningAndClosing) {
   frames.Play("the offline window opening", 40);
   ASSERT_TRUE(GameUIUtils::HasShowWindow(WindowID::OfflineView));
   frames.Play("the offline window closing", 40, [&](int i) {
-    if (i == 0) ASSERT_TRUE(Click(*Find(WindowID::OfflineView, "_CloseBtn")));
+    if (i == 0) {
+      ASSERT_TRUE(Click(*Find(WindowID::OfflineView, "_CloseBtn")));
+    }
   });
   EXPECT_FALSE(GameUIUtils::HasShowWindow(WindowID::OfflineView));
   frames.Play("the screen left alone", 10);

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ParticleSystem.h"
 #include "platform/gui/GuiComponents.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Panel.h"
+#include "platform/gui/ParticleWidget.h"
 #include "platform/gui/Root.h"
 #include "platform/gui/Sprite.h"
 #include "support/EngineFixture.h"
@@ -80,6 +82,19 @@ class PartialRedrawTest : public ::testing::TestWithParam<bool> {
     sprite->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
     sprite->SetDepth(depth);
     return sprite;
+  }
+  // Particles of the sprite over the UI, from the middle of the screen.
+  void MakeParticles(const char* sprite, const engine::ParticleSystemSettings& settings) {
+    engine::GameObject* object = engine::GameObject::Create("Particles", rootObject);
+    object->SetActive(false);
+    object->SetLocalPosition({100, 200, 0});
+    auto* system = object->AddComponent<engine::ParticleSystem>();
+    system->SetSettings(settings);
+    system->renderer().SetAtlas("Redraw");
+    system->renderer().SetSpriteName(sprite);
+    system->renderer().SetSortingOrder(5);
+    object->AddComponent<gui::ParticleWidget>();
+    object->SetActive(true);
   }
   // A frame drawn partially must show what the same frame drawn whole shows.
   testsupport::RedrawCheck::Result Check(const std::string& what) {
@@ -198,6 +213,66 @@ TEST_P(PartialRedrawTest, WhatTheOpaqueBackdropCoversIsNotDrawn) {
   check.Frame();
   EXPECT_EQ(check.Canvas().LastFrame().commands, covered) << "the disc under the backdrop was not drawn before";
   EXPECT_FALSE(check.Canvas().LastFrame().drawn) << "so hiding it changes nothing";
+}
+
+// A still opaque picture on the backdrop (a stage) with art over it: where something moves over
+// the stage, the backdrop itself is hidden, and the texture holding the stack stands in for the
+// stage and its art together.
+TEST_P(PartialRedrawTest, WhatMovesOverAnOpaquePictureOnTheBackdropIsRedrawnFromTheStack) {
+  MakeSprite("Backdrop", backdrop->gameObject()->Parent(), {0, 300}, {1080, 800}, 1);
+  gui::Sprite* art = MakeSprite("Frame", backdrop->gameObject()->Parent(), {-100, 300}, {600, 400}, 2);
+  layer->SetDepth(3);
+  Check("the stage put up");
+  const std::vector<engine::Vec2> path{{-200, 250}, {-150, 300}, {0, 320}, {100, 200}, {140, 180}};
+  for (size_t i = 0; i < path.size(); ++i) {
+    disc->gameObject()->SetLocalPosition({path[i].x, path[i].y, 0});
+    if (i == 3) art->SetColor({0.5f, 0.8f, 0.3f, 1});  // the stack changes: drawn into a new texture
+    for (int frameNumber = 0; frameNumber < 2; ++frameNumber)
+      Check("over the stage, step " + std::to_string(i) + ", frame " + std::to_string(frameNumber));
+  }
+}
+
+// Particles bursting out over the UI, turning, growing and fading: each is drawn on its own
+// (turned when it turns, from a copy with their shared colour baked in once it holds), and
+// every one of them must be redrawn where it was and where it is.
+TEST_P(PartialRedrawTest, ParticlesFlyingTurningAndFadingAreRedrawnWhereTheyWereAndAre) {
+  engine::ParticleSystemSettings settings;
+  settings.loop = false;
+  settings.startLifetime = {0.4f, 0.7f};
+  settings.startSpeed = {300, 900};
+  settings.startSize = {60, 160};
+  settings.startRotation = {0, 360};
+  settings.startColor = {1, 0.8f, 0.3f, 1};
+  settings.emissionRate = 0;
+  settings.bursts = {{0, 24}};
+  settings.gravity = {0, -900};
+  settings.sizeOverLifetime = {{0, 0.5f}, {1, 1.4f}};
+  settings.colorOverLifetime = {{0, {1, 1, 1, 1}}, {0.6f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+  MakeParticles("Frame", settings);
+  for (int frameNumber = 0; frameNumber < 45; ++frameNumber) {
+    harness.Step();
+    Check("the burst, frame " + std::to_string(frameNumber));
+  }
+}
+
+// Upright glows fading in and out over one another, and a sprite fading in steps it holds for a
+// few frames: drawn from copies with their alpha baked in, made anew or kept, and every frame
+// must still show what a whole redraw does.
+TEST_P(PartialRedrawTest, GlowsAndSpritesFadingAreRedrawnAsTheWholeFrameShowsThem) {
+  engine::ParticleSystemSettings settings;
+  settings.loop = true;
+  settings.startLifetime = {0.8f, 0.8f};
+  settings.startSpeed = {0, 0};
+  settings.startSize = {200, 240};
+  settings.startColor = {1, 0.85f, 0.35f, 1};
+  settings.emissionRate = 3;
+  settings.colorOverLifetime = {{0, {1, 1, 1, 0}}, {0.5f, {1, 1, 1, 0.6f}}, {1, {1, 1, 1, 0}}};
+  MakeParticles("Disc", settings);
+  for (int frameNumber = 0; frameNumber < 60; ++frameNumber) {
+    frame->SetColor({1, 1, 1, 1 - static_cast<float>(frameNumber / 3) / 20});
+    harness.Step();
+    Check("the glows, frame " + std::to_string(frameNumber));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheOutputAndInATarget, PartialRedrawTest, ::testing::Bool(),

@@ -132,6 +132,47 @@ TEST_F(CanvasTest, ARecordedFrameDrawsStretchedAndOpaqueTexturesAsDrawnDirectly)
   EXPECT_GE(canvas().CacheBytes(), bytesBefore + (120 * 50 + 90 * 60 + 50 * 25) * 4) << "three stretched copies kept";
 }
 
+// A recorded copy that fades is drawn from a copy with its tint baked in: the picture must stay
+// the one drawing it tinted gives (within the rounding of the renderer's two blenders), for
+// faint, half and nearly full alphas, over a texture whose own alpha varies too. Only a few are
+// kept per texture, and none is made for a sliver of a texture shown.
+TEST_F(CanvasTest, ARecordedFrameDrawsFadingCopiesAsDrawnDirectly) {
+  auto bands = [&] {
+    for (int i = 0; i < 8; ++i) canvas().FillRect({i * 8.0f, 0, 8, 30}, {1, 0.85f - i * 0.1f, 0.35f, (i + 1) / 8.0f});
+  };
+  window->BeginFrame({0, 0, 0, 1});
+  render::TextureView art = canvas().ArtTexture(11, 64, 30, bands);
+  ASSERT_TRUE(art);
+  const engine::Color tints[] = {
+      {1, 1, 1, 1 / 255.0f}, {1, 1, 1, 0.31f}, {1, 0.85f, 0.35f, 0.6f}, {0.5f, 1, 0.2f, 254 / 255.0f}};
+  auto draw = [&](bool recorded, float sliver) {
+    window->BeginFrame({0.2f, 0.3f, 0.4f, 1});
+    if (recorded) canvas().BeginRecording();
+    canvas().FillRect({0, 50, 200, 50}, {0.9f, 0.9f, 0.9f, 1});
+    for (int i = 0; i < 4; ++i) {
+      if (sliver > 0) canvas().SetClip({i * 48, 40, static_cast<int>(sliver), 30});
+      canvas().DrawTexture(art, {0, 0, 64, 30}, {i * 48.0f, 40, 64, 30}, tints[i]);
+    }
+    canvas().ResetClip();
+    if (recorded) canvas().EndRecording();
+    return canvas().ReadPixels();
+  };
+  render::PixelImage direct = draw(false, 0);
+  int64_t bytesBefore = canvas().CacheBytes();
+  constexpr int64_t kCopyBytes = 64 * 30 * 4;
+  EXPECT_LE(LargestDifference(direct, draw(true, 0)), 2);
+  EXPECT_EQ(canvas().CacheBytes(), bytesBefore + static_cast<int64_t>(render::Canvas::kFadedPerTexture) * kCopyBytes)
+      << "a baked copy per fading tint, up to the limit (the one past it drawn tinted)";
+  EXPECT_LE(LargestDifference(direct, draw(true, 0)), 2);
+  EXPECT_EQ(canvas().TintCacheStats().misses, 0) << "fades are not the tints that hold";
+
+  art = canvas().ArtTexture(12, 64, 30, bands);  // the same art, another texture: no copy baked yet
+  render::PixelImage directSliver = draw(false, 4);
+  int64_t bytesSliver = canvas().CacheBytes();
+  EXPECT_EQ(LargestDifference(directSliver, draw(true, 4)), 0);
+  EXPECT_EQ(canvas().CacheBytes(), bytesSliver) << "a sliver shown is drawn tinted";
+}
+
 }  // namespace
 
 namespace {
