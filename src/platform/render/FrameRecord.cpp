@@ -4,12 +4,19 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "platform/render/Canvas.h"
 
 namespace render {
 
 namespace {
+
+// Triangles drawn without indices have none: memcmp must not see their null pointer.
+template <typename T>
+bool SameBytes(std::span<const T> a, std::span<const T> b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
 
 // Opaque commands kept as covers while culling; the largest win.
 constexpr size_t kMaxCovers = 8;
@@ -253,8 +260,7 @@ bool FrameRecord::Same(const DrawCommand& a, const FrameRecord& other, const Dra
   if (a.kind != DrawCommand::Kind::Triangles) return true;
   auto va = VerticesOf(a), vb = other.VerticesOf(b);
   auto ia = IndicesOf(a), ib = other.IndicesOf(b);
-  return va.size() == vb.size() && ia.size() == ib.size() && std::memcmp(va.data(), vb.data(), va.size_bytes()) == 0 &&
-         std::memcmp(ia.data(), ib.data(), ia.size_bytes()) == 0;
+  return SameBytes(va, vb) && SameBytes(ia, ib);
 }
 
 void FrameRecord::DamageAgainst(const FrameRecord& previous, DamageRegion& damage) const {

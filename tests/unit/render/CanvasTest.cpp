@@ -200,3 +200,19 @@ TEST_F(CanvasTest, StillArtIsDrawnOncePerKeyAndSizeIntoItsOwnTexture) {
 }
 
 }  // namespace
+
+// Untextured triangles drawn without indices, the same in two partially redrawn frames: the
+// second frame finds nothing changed (comparing their empty index lists must not touch a null pointer).
+TEST_F(CanvasTest, TrianglesWithoutIndicesDrawnAgainUnchangedDrawNothing) {
+  const render::Vertex triangle[] = {{.x = 10, .y = 10}, {.x = 60, .y = 10}, {.x = 10, .y = 60}};
+  canvas().SetPartialRedraw(true, false);
+  bool drawn[2] = {};
+  for (bool& frame : drawn) {
+    window->BeginFrame({0.2f, 0.3f, 0.4f, 1});
+    canvas().BeginRecording();
+    canvas().DrawTriangles({}, triangle, {});
+    frame = canvas().EndRecording().drawn;
+  }
+  EXPECT_TRUE(drawn[0]);
+  EXPECT_FALSE(drawn[1]);
+}
