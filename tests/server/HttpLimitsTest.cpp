@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <regex>
+#include <string_view>
 #include <thread>
 
 #include "server/ServerFixture.h"
@@ -43,6 +44,15 @@ class SourceConnection {
     if (fd_ >= 0) close(fd_);
   }
   bool IsOpen() const { return fd_ >= 0; }
+  // Asks for /healthz on a kept-alive connection: true once the answer starts, so the server has
+  // taken the connection in (a fixed pause would be a guess on a loaded machine).
+  bool Served() {
+    if (!Send("GET /healthz HTTP/1.1\r\nHost: t\r\n\r\n")) return false;
+    pollfd wait{fd_, POLLIN, 0};
+    char head[12] = {};
+    return poll(&wait, 1, 5000) == 1 && recv(fd_, head, sizeof head, 0) == sizeof head &&
+           std::string_view(head, sizeof head) == "HTTP/1.1 200";
+  }
   bool Send(const std::string& bytes) { return fd_ >= 0 && send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
   // True when the server ends the connection (its end reads, or it resets) within `seconds`.
   bool ClosedByPeer(double seconds) {
@@ -165,8 +175,10 @@ TEST_F(HttpLimitsTest, ConnectionsPastALimitAreClosedAtOnce) {
   settings["limits"] = {{"max_connections", 12}, {"max_connections_per_address", 4}};
   StartServer(settings);
   std::vector<std::unique_ptr<SourceConnection>> held;
-  for (int i = 0; i < 4; ++i) held.push_back(std::make_unique<SourceConnection>(Port(), 2));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // all four admitted
+  for (int i = 0; i < 4; ++i) {
+    held.push_back(std::make_unique<SourceConnection>(Port(), 2));
+    ASSERT_TRUE(held.back()->Served()) << "connection " << i + 1 << " of the address";
+  }
   // The fifth from 127.0.0.2 is closed before it sends anything; another address is served.
   RawConnection fromOther(Port());
   fromOther.Send("GET /healthz HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
@@ -174,13 +186,20 @@ TEST_F(HttpLimitsTest, ConnectionsPastALimitAreClosedAtOnce) {
   SourceConnection fifth(Port(), 2);
   EXPECT_TRUE(fifth.ClosedByPeer(2)) << "the fifth connection of one address stays open";
   // Twelve in all: from other addresses, the thirteenth is refused.
-  for (int i = 0; i < 8; ++i) held.push_back(std::make_unique<SourceConnection>(Port(), 3 + i));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  for (int i = 0; i < 8; ++i) {
+    held.push_back(std::make_unique<SourceConnection>(Port(), 3 + i));
+    ASSERT_TRUE(held.back()->Served()) << "connection " << i + 5 << " in all";
+  }
   RawConnection past(Port());
   EXPECT_TRUE(past.ClosedByPeer(2)) << "the thirteenth connection";
   held.clear();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(Get("/healthz")->status, 200) << "closed connections give their place back";
+  // The server sees the closes in its own time: ask again until it answers, for a while.
+  int status = 0;
+  for (int tries = 0; tries < 50 && status != 200; ++tries) {
+    if (httplib::Result again = Get("/healthz")) status = again->status;
+    if (status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(status, 200) << "closed connections give their place back";
   EXPECT_NE(LogText().find("connections past the limits"), std::string::npos) << LogText();
 }
 
