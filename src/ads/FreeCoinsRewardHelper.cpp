@@ -6,7 +6,7 @@
 void FreeCoinsRewardHelper::InitView() {
   BigNumber coins = TrainerManager::Instance().TrainerSaveModel().CoinAddSpeed;
   coins.Multiply(VideoAmount());
-  SetAmountLabel("RewardCountLabel", std::string(1, '+').append(coins.ToString()));
+  SetAmountLabel("RewardCountLabel", "+" + coins.ToString());
   SetLabel("DiamondCostLabel", std::to_string(DiamondPrice()));
   SetLabel("MultiPleLabel", MultipleText(DiamondAmount(), VideoAmount()));
   BindClickEvent();
