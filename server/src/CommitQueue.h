@@ -32,11 +32,13 @@ class CommitQueue {
   // result can be prepared beside the sync, but nothing of it may leave the server before `done`.
   using Committed = std::function<void()>;
 
-  // Log pages that start a checkpoint (16 MiB of 4 KiB pages: four times SQLite's own, since
-  // each checkpoint costs two syncs of its own beside those of the commits); past
+  // Log pages that start a checkpoint (64 MiB of 4 KiB pages, sixteen times SQLite's own): each
+  // checkpoint costs two syncs of its own beside those of the commits, and stalls the commits'
+  // syncs behind them on the same disk; a longer log between two also holds the same hot pages
+  // (the sessions' indexes) many times over, and a checkpoint writes each of them once. Past
   // kMostLogTimes that, the writer copies the log itself whether or not the checkpoint thread
   // got to it.
-  static constexpr int64_t kCheckpointPages = 4000;
+  static constexpr int64_t kCheckpointPages = 16000;
   static constexpr int64_t kMostLogTimes = 4;
 
   CommitQueue(std::unique_ptr<SqliteDatabase> db, size_t maxBatch = 256, int64_t checkpointPages = kCheckpointPages);
