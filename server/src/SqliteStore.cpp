@@ -257,19 +257,6 @@ UserRecord SqliteStore::Login(const LoginProfile& profile, const std::string& ut
   return queue_->Run([&](SqliteDatabase& db) { return LoginUser(db, profile, utype, tokenHash, now, expireTime); });
 }
 
-void SqliteStore::LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
-                            int64_t now, int64_t expireTime, std::function<void(UserResult)> done) {
-  auto user = std::make_shared<std::optional<UserRecord>>();
-  queue_->Post([user, profile, utype, tokenHash, now, expireTime](
-                   SqliteDatabase& db) { user->emplace(LoginUser(db, profile, utype, tokenHash, now, expireTime)); },
-               [user, done = std::move(done)](std::exception_ptr failure) {
-                 done([user, failure]() -> UserRecord {
-                   if (failure) std::rethrow_exception(failure);
-                   return **user;
-                 });
-               });
-}
-
 void SqliteStore::LoginStaged(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
                               int64_t now, int64_t expireTime, std::function<void(UserRecord)> committed,
                               std::function<void(std::exception_ptr)> durable) {

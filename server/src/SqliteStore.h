@@ -29,9 +29,6 @@ class SqliteStore : public TrainerStore {
   StoreOutcome StoreActivity(const ActiveReport& report, int64_t now) override;
   int64_t PurgeReportsBefore(int64_t cutoff) override;
   void Ping() override;
-  // On the writer without waiting: `done` runs on the queue's sync thread once the commit is on disk.
-  void LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash, int64_t now,
-                 int64_t expireTime, std::function<void(UserResult)> done) override;
   // `committed` runs on the queue's sync thread just before the sync that makes the login durable.
   void LoginStaged(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash, int64_t now,
                    int64_t expireTime, std::function<void(UserRecord)> committed,

@@ -129,16 +129,6 @@ std::string BearerToken(std::string_view authorization) {
 TrainerApi::TrainerApi(TrainerStore& store, ConfigWatcher& config, Clock clock)
     : store_(store), config_(config), clock_(std::move(clock)) {}
 
-std::string TrainerApi::AuthUser(std::string_view body) {
-  LoginProfile profile = ReadLoginProfile(ParseObject(body));
-  std::shared_ptr<const ServerConfig> config = config_.Current();
-  std::string token = TokenUtils::NewSessionToken();
-  int64_t now = clock_();
-  UserRecord user = store_.Login(profile, config->user_types.TypeOf(profile), TokenUtils::Sha256Hex(token), now,
-                                 now + config->session_ttl_seconds * 1000);
-  return LoginReply(user, token, *config);
-}
-
 void TrainerApi::AuthUserThen(std::string_view body, std::function<void(std::function<std::string()>)> prepare,
                               std::function<void(std::exception_ptr)> release) {
   LoginProfile profile = ReadLoginProfile(ParseObject(body));

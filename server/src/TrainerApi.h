@@ -23,9 +23,8 @@ class TrainerApi {
 
   TrainerApi(TrainerStore& store, ConfigWatcher& config, Clock clock);
 
-  // POST /qb_auth/auth_user: the encrypted envelope {"meta", "data"}.
-  std::string AuthUser(std::string_view body);
-  // The same without waiting on the store: parses the body and starts the login (or throws), then
+  // POST /qb_auth/auth_user, without waiting on the store: the encrypted envelope {"meta",
+  // "data"}. Parses the body and starts the login (or throws), then
   // `prepare` gets, once the login is committed, what makes the reply (the JSON work and the
   // encryption), to be run off the store's thread while the change is made durable; `release`
   // follows with null once it is (the reply may go), or with the failure that replaces it.

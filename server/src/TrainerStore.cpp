@@ -3,35 +3,30 @@
 #include "PostgresStore.h"
 #include "SqliteStore.h"
 
-void TrainerStore::LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
-                             int64_t now, int64_t expireTime, std::function<void(UserResult)> done) {
-  std::exception_ptr failure;
+void TrainerStore::LoginStaged(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
+                               int64_t now, int64_t expireTime, std::function<void(UserRecord)> committed,
+                               std::function<void(std::exception_ptr)> durable) {
   std::optional<UserRecord> user;
   try {
     user = Login(profile, utype, tokenHash, now, expireTime);
   } catch (...) {
-    failure = std::current_exception();
+    return durable(std::current_exception());
   }
-  done([failure, user = std::move(user)]() -> UserRecord {
-    if (failure) std::rethrow_exception(failure);
-    return *user;
-  });
+  committed(std::move(*user));
+  durable(nullptr);
 }
 
-void TrainerStore::LoginStaged(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
-                               int64_t now, int64_t expireTime, std::function<void(UserRecord)> committed,
-                               std::function<void(std::exception_ptr)> durable) {
-  LoginThen(profile, utype, tokenHash, now, expireTime,
-            [committed = std::move(committed), durable = std::move(durable)](UserResult user) {
-              std::optional<UserRecord> record;
-              try {
-                record = user();
-              } catch (...) {
-                return durable(std::current_exception());
-              }
-              committed(std::move(*record));
-              durable(nullptr);
-            });
+void TrainerStore::LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
+                             int64_t now, int64_t expireTime, std::function<void(UserResult)> done) {
+  auto user = std::make_shared<std::optional<UserRecord>>();
+  LoginStaged(
+      profile, utype, tokenHash, now, expireTime, [user](UserRecord committed) { user->emplace(std::move(committed)); },
+      [user, done = std::move(done)](std::exception_ptr failure) {
+        done([user, failure]() -> UserRecord {
+          if (failure) std::rethrow_exception(failure);
+          return **user;
+        });
+      });
 }
 
 bool IsPostgresUri(const std::string& database) {

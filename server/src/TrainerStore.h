@@ -57,20 +57,19 @@ class TrainerStore {
   // --- without waiting
   // The user of Login, or its failure rethrown, when called.
   using UserResult = std::function<UserRecord()>;
-  // Login without blocking the caller where the store can: `done` gets the result once the change
-  // is committed, on whatever thread finished it (it must only hand the result on). This default
-  // runs Login on the calling thread.
-  virtual void LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
-                         int64_t now, int64_t expireTime, std::function<void(UserResult)> done);
-  // LoginThen in two steps, so that a reply can be made while the change is made durable:
-  // `committed` gets the user once the change is committed, maybe before it is on disk (nothing of
-  // the reply may be sent yet); `durable` follows, with null once it is on disk, or with the
-  // failure, which also comes alone when the login failed. Both on whatever thread finished the
-  // step, and only to hand it on. This default runs LoginThen and tells both at its end.
+  // Login without blocking the caller where the store can, in two steps, so that a reply can be
+  // made while the change is made durable: `committed` gets the user once the change is
+  // committed, maybe before it is on disk (nothing of the reply may be sent yet); `durable`
+  // follows, with null once it is on disk, or with the failure, which also comes alone when the
+  // login failed. Both on whatever thread finished the step, and only to hand it on. This default
+  // runs Login on the calling thread and tells both at its end.
   virtual void LoginStaged(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash,
                            int64_t now, int64_t expireTime, std::function<void(UserRecord)> committed,
                            std::function<void(std::exception_ptr)> durable);
-  // Whether LoginThen blocks its caller until the commit (then it belongs off the I/O threads).
+  // LoginStaged in one step: `done` gets the result once the change is on disk.
+  void LoginThen(const LoginProfile& profile, const std::string& utype, const std::string& tokenHash, int64_t now,
+                 int64_t expireTime, std::function<void(UserResult)> done);
+  // Whether LoginStaged blocks its caller until the commit (then it belongs off the I/O threads).
   virtual bool LoginThenWaits() const { return true; }
 
   // --- the operations page: the figures of [from, to) (UTC milliseconds) and the database's
