@@ -65,7 +65,7 @@ class WindowPresentTest : public ::testing::TestWithParam<Presenter> {
   }
 
   // A scene where several things change from frame to frame: a sprite sliding, a translucent
-  // fan turning, a bar growing, a patch and specks in the corners that come and go, on still ones.
+  // fan turning, a bar growing, a patch and dots in the corners that come and go, on still ones.
   void Draw(int step) {
     render::Canvas& canvas = window->GetCanvas();
     window->BeginFrame({0.1f, 0.12f, 0.2f, 1});
@@ -86,7 +86,7 @@ class WindowPresentTest : public ::testing::TestWithParam<Presenter> {
     canvas.DrawTriangles({}, fan, corners);
     canvas.FillRect({20, 300, 10.0f + 6 * step, 16}, {0.9f, 0.4f, 0.3f, 1});
     if (step % 3 == 1) canvas.FillRect({150, 320, 60, 40}, {1, 1, 1, 0.5f});
-    // Specks far apart: the frame's rectangles reach the desktop one by one, not as one.
+    // Dots far apart: the frame's rectangles reach the desktop one by one, not as one.
     if (step % 4 == 2) canvas.FillRect({1, 1, 6, 6}, {1, 1, 0, 1}), canvas.FillRect({232, 392, 6, 6}, {0, 1, 1, 1});
     canvas.EndRecording();
     window->Present();
